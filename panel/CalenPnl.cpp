@@ -1,0 +1,117 @@
+// Construction, destruction, the published properties and the month buttons.
+#include "panel/Calpnl.h"
+
+#include "vcl/Windows.h"
+
+namespace Calpnl {
+
+namespace {
+
+// Stores value when it differs; true when it did.
+template <typename T>
+bool Change(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
+}  // namespace
+
+TCalenPnl::TCalenPnl(vcl::TComponent* AOwner) : vcl::TCustomPanel(AOwner) {
+  FHolidays = std::make_unique<vcl::TStringList>();
+  FMarkdays = std::make_unique<vcl::TStringList>();
+  SetHeight(160);
+  SetWidth(160);
+  SetBevelOuter(vcl::bvRaised);
+  SetBevelInner(vcl::bvLowered);
+  SetBevelWidth(1);
+  SetBorderStyle(vcl::bsNone);
+  SetBorderWidth(1);
+  SetDayWidth(dw2Char);  // Its repaint does nothing: the panel has no window yet.
+  FColSunday = vcl::clPurple;
+  FColSaturday = vcl::clPurple;
+  for (int i = 1; i <= 7; ++i) FDayNames[i] = vcl::Utf8Left(vcl::ShortDayNames[i], 3);
+  FDayNames[8] = vcl::Utf8Left(vcl::ShortDayNames[1], 3);
+  FCalendarDate = vcl::Date();
+  FShowDate = false;
+  Word year = 0, month = 0, day = 0;
+  vcl::DecodeDate(FCalendarDate, year, month, day);
+  FMonth = month;
+  FDay = day;
+  FYear = year;
+  FPrevIndex = 0;
+  LoadDateArray();
+  SetDate(0);
+  FPrevMonthButton = CreateMonthButton("DECMONTH", &TCalenPnl::DecMonth);
+  FNextMonthButton = CreateMonthButton("INCMONTH", &TCalenPnl::IncMonth);
+}
+
+TCalenPnl::~TCalenPnl() {
+  FHolidays.reset();
+  FMarkdays.reset();
+}
+
+TCalButton* TCalenPnl::CreateMonthButton(const char* glyph,
+                                         void (TCalenPnl::*onClick)(vcl::TObject*)) {
+  auto* button = new TCalButton(this);  // Owned: a failure below leaves it to the panel.
+  button->GetGlyph().LoadFromResourceName(vcl::HInstance(), glyph);
+  button->OnClick = [this, onClick](vcl::TObject* sender) { (this->*onClick)(sender); };
+  button->SetBounds(0, 0, 0, 0);
+  button->Hide();
+  button->SetParent(this);
+  return button;
+}
+
+void TCalenPnl::SetShowDate(bool value) {
+  if (Change(FShowDate, value)) Refresh();
+}
+
+void TCalenPnl::SetUseLongDate(bool value) {
+  if (Change(FUseLongDate, value)) Refresh();
+}
+
+void TCalenPnl::SetDayWidth(TDayWidth value) {
+  if (Change(FDayWidth, value)) Refresh();
+}
+
+void TCalenPnl::SetGermanDate(bool value) {
+  if (!Change(FGermanDate, value)) return;
+  LoadDateArray();
+  Refresh();
+}
+
+void TCalenPnl::SetShowWeeks(bool value) {
+  if (!Change(FShowWeeks, value)) return;
+  LoadDateArray();
+  Refresh();
+}
+
+void TCalenPnl::SetColHoliday(TColor value) {
+  if (Change(FColHoliday, value)) Refresh();
+}
+
+void TCalenPnl::SetColSunday(TColor value) {
+  if (Change(FColSunday, value)) Refresh();
+}
+
+void TCalenPnl::SetColSaturday(TColor value) {
+  if (Change(FColSaturday, value)) Refresh();
+}
+
+void TCalenPnl::SetColMarked(TColor value) {
+  if (Change(FColMarked, value)) Refresh();
+}
+
+void TCalenPnl::DecMonth(vcl::TObject*) {
+  Word key = vcl::VK_PRIOR;
+  KeyDown(key, {});
+  DateChange();
+}
+
+void TCalenPnl::IncMonth(vcl::TObject*) {
+  Word key = vcl::VK_NEXT;
+  KeyDown(key, {});
+  DateChange();
+}
+
+}  // namespace Calpnl

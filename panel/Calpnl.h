@@ -1,0 +1,186 @@
+// The calendar panel: one month as a six-by-seven grid, with the month header, the day
+// names, an optional week column and one selected date.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vcl/Buttons.h"
+#include "vcl/Classes.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+#include "vcl/System.h"
+#include "vcl/Types.h"
+
+namespace Calpnl {
+
+using vcl::TColor;
+using vcl::TDateTime;
+using vcl::TRect;
+using vcl::Word;
+
+// Leading characters of each day name that the day header shows: 1, 2 or 3.
+enum TDayWidth : std::uint8_t { dw1Char = 0, dw2Char = 1, dw3Char = 2 };
+
+// Days of the months 1..12 in a common year; the leap day is added by DaysInMonth.
+extern const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH;
+
+struct TDateRec {
+  Word Year;
+  Word Month;
+  Word Day;
+};
+
+// The two month-step buttons.
+class TCalButton : public vcl::TBitBtn {
+ public:
+  using vcl::TBitBtn::TBitBtn;
+};
+
+class TCalenPnl : public vcl::TCustomPanel {
+ public:
+  // Create: builds a complete panel showing today's month with today selected.
+  explicit TCalenPnl(vcl::TComponent* AOwner);
+  // Destroy: frees the lists; the owned buttons go with the component.
+  ~TCalenPnl() override;
+
+  // Geometry
+  static bool PointInRect(const TRect& rect, int x, int y);
+  TRect GetRectFromIndex(int index) const;
+  int GetIndexFromPoint(int x, int y) const;
+  TRect GetLeftButtonRect() const;
+  TRect GetRightButtonRect() const;
+
+  // Properties
+  bool GetShowDate() const { return FShowDate; }
+  void SetShowDate(bool value);
+  bool GetUseLongDate() const { return FUseLongDate; }
+  void SetUseLongDate(bool value);
+  TDayWidth GetDayWidth() const { return FDayWidth; }
+  void SetDayWidth(TDayWidth value);
+  bool GetGermanDate() const { return FGermanDate; }
+  void SetGermanDate(bool value);
+  bool GetShowWeeks() const { return FShowWeeks; }
+  void SetShowWeeks(bool value);
+  TColor GetColHoliday() const { return FColHoliday; }
+  void SetColHoliday(TColor value);
+  TColor GetColSunday() const { return FColSunday; }
+  void SetColSunday(TColor value);
+  TColor GetColSaturday() const { return FColSaturday; }
+  void SetColSaturday(TColor value);
+  TColor GetColMarked() const { return FColMarked; }
+  void SetColMarked(TColor value);
+  vcl::TStrings& GetHolidays() const { return *FHolidays; }
+  void SetHolidays(const vcl::TStrings& value);
+  vcl::TStrings& GetMarkdays() const { return *FMarkdays; }
+  void SetMarkdays(const vcl::TStrings& value);
+  bool GetShowButtonHints() const { return FShowButtonHints; }
+  void SetShowButtonHints(bool value) { FShowButtonHints = value; }
+  const vcl::TNotifyEvent& GetOnDateChange() const { return FOnDateChange; }
+  void SetOnDateChange(vcl::TNotifyEvent handler) { FOnDateChange = std::move(handler); }
+
+  // Painting
+  void Paint() override;
+  void DrawMonthHeader();
+  void DrawDaysHeader();
+  void DrawDates();
+  void DrawWeeks();
+  void DrawFocusFrame(int index);
+  void ShowButtons();
+  void HideButtons();
+
+  // Calendar arithmetic
+  int rDayOfWeek(TDateTime date) const;
+  static bool IsLeapYear(int year);
+  static int DaysInMonth(int month, int year);
+  int GetMonthBegin() const;
+  TDateTime WeeksFirstDay(TDateTime date) const;
+  TDateTime WeeksLastDay(TDateTime date) const;
+  static int DOY(Word year, Word month, Word day);
+  int GetDayOfYear() const;
+  int GetDaysInYear() const;
+  static bool ValidDate(TDateRec date);
+  static bool IsValidDate(Word year, Word month, Word day);
+
+  // Month grid and selected date
+  void LoadDateArray();
+  bool SetDate(int delta);
+  void SetCalendarDate(TDateTime value);
+  void SetMonth(int value);
+  void SetDay(int value);
+  void SetYear(int value);
+  int GetIndexFromDate() const;
+  void DateChange();
+
+  // Week numbers
+  TDateTime JulDate1stWeek(TDateTime date) const;
+  int WeekNo(TDateTime date) const;
+  int GetWeekNumber() const;
+
+  // Holiday and marked-day lists
+  bool CheckHoliday(const vcl::TStrings& list, const std::string& dayText, int month) const;
+
+  // Input
+  void KeyDown(Word& Key, vcl::TShiftState Shift) override;
+  void MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override;
+  void MouseUp(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override;
+  void DblClick() override;
+  void DecMonth(vcl::TObject* Sender);
+  void IncMonth(vcl::TObject* Sender);
+
+  // State, for programs and tests
+  TDateTime GetCalendarDate() const { return FCalendarDate; }
+  int GetYear() const { return FYear; }
+  int GetMonth() const { return FMonth; }
+  int GetDay() const { return FDay; }
+  int GetCurIndex() const { return FCurIndex; }
+  int GetPrevIndex() const { return FPrevIndex; }
+  Word GetPrevYear() const { return FPrevYear; }
+  Word GetPrevMonth() const { return FPrevMonth; }
+  const std::string& GetDateCell(int index) const { return FDateCells[index]; }
+  const vcl::TIndexed<std::string, 1, 42>& GetDateCells() const { return FDateCells; }
+  const std::string& GetWeekLabel(int index) const { return FWeekLabels[index]; }
+  const std::string& GetDayName(int index) const { return FDayNames[index]; }
+  int GetColWidth() const { return FColWidth; }
+  int GetRowHeight() const { return FRowHeight; }
+  TRect GetCalRect() const { return FCalRect; }
+  TRect GetGridRect() const { return FGridRect; }
+  int GetMouseX() const { return FMouseX; }
+  int GetMouseY() const { return FMouseY; }
+  TCalButton* GetPrevMonthButton() const { return FPrevMonthButton; }
+  TCalButton* GetNextMonthButton() const { return FNextMonthButton; }
+  // How often the month grid has been built, for tests and benchmarks.
+  long GetGridBuildCount() const { return FGridBuildCount; }
+
+ private:
+  TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));
+  void Layout();
+  // Moves the selected date to the given day serial (already range-checked).
+  void SelectDay(std::int64_t day, TDateTime value);
+  TColor CellColor(int index) const;
+
+  int FMouseX = 0, FMouseY = 0;
+  TCalButton* FPrevMonthButton = nullptr;
+  TCalButton* FNextMonthButton = nullptr;
+  bool FShowButtonHints = false;
+  Word FPrevYear = 0, FPrevMonth = 0;
+  vcl::TIndexed<std::string, 1, 42> FDateCells;
+  int FCurIndex = 0, FPrevIndex = 0;
+  vcl::TIndexed<std::string, 0, 5> FWeekLabels;
+  vcl::TIndexed<std::string, 1, 8> FDayNames;
+  vcl::TNotifyEvent FOnDateChange;
+  bool FShowDate = false, FUseLongDate = false;
+  int FRowHeight = 0, FColWidth = 0;
+  TRect FCalRect, FGridRect;
+  int FMonth = 0, FDay = 0, FYear = 0;
+  TDayWidth FDayWidth = dw1Char;
+  TDateTime FCalendarDate = 0;
+  bool FGermanDate = false, FShowWeeks = false;
+  TColor FColHoliday = vcl::clBlack, FColSunday = vcl::clBlack, FColSaturday = vcl::clBlack,
+         FColMarked = vcl::clBlack;
+  std::unique_ptr<vcl::TStringList> FHolidays, FMarkdays;
+  long FGridBuildCount = 0;
+};
+
+}  // namespace Calpnl

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, skipping those already there.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev          # Widgets, Test, the offscreen and xcb platforms, BMP and PNG
+  fonts-dejavu-core     # the sans-serif face the panels draw with
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool    # a real X display for the end-to-end tests
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all ${#packages[@]} packages are installed"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "setup: cannot install ${missing[*]}: run this as root (sudo bash scripts/setup.sh)" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+if ! apt-get update -qq || ! apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  echo "setup: apt-get could not install ${missing[*]}; see its messages above" >&2
+  exit 1
+fi

@@ -1,0 +1,73 @@
+#include "vcl/Classes.h"
+
+#include <algorithm>
+
+#include "vcl/System.h"
+
+namespace vcl {
+
+void TPersistent::Assign(const TPersistent&) {
+  throw Exception("Cannot assign: the source is of another kind");
+}
+
+TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
+  if (FOwner) FOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  // Owned components go last first, each taking itself off the list.
+  while (!FComponents.empty()) delete FComponents.back();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), component),
+                    FComponents.end());
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+  for (TComponent* c : FComponents)
+    if (!name.empty() && c->GetName() == name) return c;
+  return nullptr;
+}
+
+int TStrings::IndexOf(const std::string& value) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Get(i) == value) return i;
+  return -1;
+}
+
+void TStrings::Assign(const TPersistent& source) {
+  const auto* strings = dynamic_cast<const TStrings*>(&source);
+  if (!strings) TPersistent::Assign(source);
+  if (strings == this) return;
+  Clear();
+  for (int i = 0; i < strings->Count(); ++i) Add(strings->Get(i));
+}
+
+static void CheckIndex(int index, int count) {
+  if (index < 0 || index >= count)
+    throw Exception("List index out of bounds (" + IntToStr(index) + ")");
+}
+
+const std::string& TStringList::Get(int index) const {
+  CheckIndex(index, Count());
+  return FItems[static_cast<std::size_t>(index)];
+}
+
+void TStringList::Put(int index, const std::string& value) {
+  CheckIndex(index, Count());
+  FItems[static_cast<std::size_t>(index)] = value;
+}
+
+int TStringList::Add(const std::string& value) {
+  FItems.push_back(value);
+  return Count() - 1;
+}
+
+void TStringList::Delete(int index) {
+  CheckIndex(index, Count());
+  FItems.erase(FItems.begin() + index);
+}
+
+}  // namespace vcl

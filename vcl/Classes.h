@@ -1,0 +1,82 @@
+// Objects, components with owners, string lists and notify events.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TPersistent : public TObject {
+ public:
+  // Copies the contents of source; raises when the two kinds cannot be assigned.
+  virtual void Assign(const TPersistent& source);
+};
+
+// A component destroys every component it owns when it is destroyed.
+class TComponent : public TPersistent {
+ public:
+  explicit TComponent(TComponent* AOwner);
+  ~TComponent() override;
+
+  TComponent* GetOwner() const { return FOwner; }
+  const std::string& GetName() const { return FName; }
+  void SetName(const std::string& value) { FName = value; }
+  int GetTag() const { return FTag; }
+  void SetTag(int value) { FTag = value; }
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* GetComponent(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
+  // The owned component of that name, or nullptr.
+  TComponent* FindComponent(const std::string& name) const;
+
+ private:
+  void InsertComponent(TComponent* component) { FComponents.push_back(component); }
+  void RemoveComponent(TComponent* component);
+
+  TComponent* FOwner = nullptr;
+  std::string FName;
+  int FTag = 0;
+  std::vector<TComponent*> FComponents;
+};
+
+// An ordered list of strings.
+class TStrings : public TPersistent {
+ public:
+  virtual int Count() const = 0;
+  virtual const std::string& Get(int index) const = 0;
+  virtual void Put(int index, const std::string& value) = 0;
+  virtual int Add(const std::string& value) = 0;
+  virtual void Delete(int index) = 0;
+  virtual void Clear() = 0;
+
+  const std::string& operator[](int index) const { return Get(index); }
+  int IndexOf(const std::string& value) const;
+  // Replaces all entries by copies of source's entries.
+  void Assign(const TPersistent& source) override;
+};
+
+class TStringList : public TStrings {
+ public:
+  int Count() const override { return static_cast<int>(FItems.size()); }
+  const std::string& Get(int index) const override;
+  void Put(int index, const std::string& value) override;
+  int Add(const std::string& value) override;
+  void Delete(int index) override;
+  void Clear() override { FItems.clear(); }
+
+ private:
+  std::vector<std::string> FItems;
+};
+
+}  // namespace vcl

@@ -1,0 +1,164 @@
+#include "vcl/Controls.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+  FFont.OnChange = [this] {
+    FParentFont = false;
+    Changed();
+    if (auto* self = dynamic_cast<TWinControl*>(this))
+      for (TControl* child : self->FControls) child->ParentChanged();
+  };
+}
+
+TControl::~TControl() {
+  FFont.OnChange = nullptr;
+  if (FParent) FParent->RemoveControl(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  const bool resized = width != FWidth || height != FHeight;
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  Changed();
+  if (resized && OnResize) OnResize(this);
+}
+
+void TControl::SetVisible(bool value) {
+  if (value == FVisible) return;
+  FVisible = value;
+  Changed();
+}
+
+void TControl::SetEnabled(bool value) {
+  if (value == FEnabled) return;
+  FEnabled = value;
+  Changed();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  if (FParent) FParent->RemoveControl(this);
+  FParent = parent;
+  if (FParent) {
+    FParent->InsertControl(this);
+    ParentChanged();
+  }
+  Changed();
+}
+
+void TControl::SetHint(const std::string& value) {
+  if (value == FHint) return;
+  FHint = value;
+  Changed();
+}
+
+void TControl::SetShowHint(bool value) {
+  FParentShowHint = false;
+  if (value == FShowHint) return;
+  FShowHint = value;
+  Changed();
+}
+
+void TControl::SetParentShowHint(bool value) {
+  if (value == FParentShowHint) return;
+  FParentShowHint = value;
+  ParentChanged();
+  Changed();
+}
+
+bool TControl::EffectiveShowHint() const {
+  return FParentShowHint && FParent ? FParent->EffectiveShowHint() : FShowHint;
+}
+
+void TControl::SetColor(TColor value) {
+  FParentColor = false;
+  if (value == FColor) return;
+  FColor = value;
+  Changed();
+}
+
+void TControl::SetParentColor(bool value) {
+  if (value == FParentColor) return;
+  FParentColor = value;
+  ParentChanged();
+}
+
+void TControl::SetParentFont(bool value) {
+  if (value == FParentFont) return;
+  FParentFont = value;
+  ParentChanged();
+}
+
+void TControl::ParentChanged() {
+  if (!FParent) return;
+  if (FParentFont && !(FFont == FParent->GetFont())) {
+    FFont.Assign(FParent->GetFont());  // Its change handler clears ParentFont: set it again.
+    FParentFont = true;
+  }
+  if (FParentColor && FColor != FParent->GetColor()) {
+    FColor = FParent->GetColor();
+    Changed();
+  }
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TWinControl::InsertControl(TControl* control) { FControls.push_back(control); }
+
+void TWinControl::RemoveControl(TControl* control) {
+  FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());
+}
+
+int TWinControl::GetTabOrder() const {
+  if (!GetParent()) return -1;
+  int order = 0;
+  for (TControl* c : GetParent()->FControls) {
+    if (c == this) return order;
+    if (dynamic_cast<TWinControl*>(c)) ++order;
+  }
+  return -1;
+}
+
+void TWinControl::SetTabOrder(int value) {
+  TWinControl* parent = GetParent();
+  if (!parent || value < 0) return;
+  auto& list = parent->FControls;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  // Insert before the windowed sibling that now has that tab position.
+  auto it = list.begin();
+  for (int order = 0; it != list.end(); ++it) {
+    if (!dynamic_cast<TWinControl*>(*it)) continue;
+    if (order++ == value) break;
+  }
+  list.insert(it, this);
+}
+
+void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+}  // namespace vcl

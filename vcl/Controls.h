@@ -1,0 +1,185 @@
+// Controls, windowed controls and the control that paints itself.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/Classes.h"
+#include "vcl/Graphics.h"
+#include "vcl/Types.h"
+
+class QWidget;
+
+namespace vcl {
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+inline constexpr TMouseButton mbLeft = TMouseButton::mbLeft;
+inline constexpr TMouseButton mbRight = TMouseButton::mbRight;
+inline constexpr TMouseButton mbMiddle = TMouseButton::mbMiddle;
+
+enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateItem>;
+inline constexpr TShiftStateItem ssShift = TShiftStateItem::ssShift;
+inline constexpr TShiftStateItem ssAlt = TShiftStateItem::ssAlt;
+inline constexpr TShiftStateItem ssCtrl = TShiftStateItem::ssCtrl;
+inline constexpr TShiftStateItem ssLeft = TShiftStateItem::ssLeft;
+inline constexpr TShiftStateItem ssRight = TShiftStateItem::ssRight;
+inline constexpr TShiftStateItem ssMiddle = TShiftStateItem::ssMiddle;
+inline constexpr TShiftStateItem ssDouble = TShiftStateItem::ssDouble;
+
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+
+class TWinControl;
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  int GetLeft() const { return FLeft; }
+  int GetTop() const { return FTop; }
+  int GetWidth() const { return FWidth; }
+  int GetHeight() const { return FHeight; }
+  void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+  void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+  void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+  void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  // The client area in client coordinates: (0, 0, Width, Height).
+  virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }
+
+  bool GetVisible() const { return FVisible; }
+  void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool GetEnabled() const { return FEnabled; }
+  void SetEnabled(bool value);
+
+  TWinControl* GetParent() const { return FParent; }
+  virtual void SetParent(TWinControl* parent);
+
+  const std::string& GetHint() const { return FHint; }
+  void SetHint(const std::string& value);
+  // Setting ShowHint stops taking it from the parent.
+  bool GetShowHint() const { return FShowHint; }
+  void SetShowHint(bool value);
+  bool GetParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool value);
+  // ShowHint as it applies: the parent's while ParentShowHint is on.
+  bool EffectiveShowHint() const;
+
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor value);
+  bool GetParentColor() const { return FParentColor; }
+  void SetParentColor(bool value);
+  TFont& GetFont() { return FFont; }
+  const TFont& GetFont() const { return FFont; }
+  void SetFont(const TFont& value) { FFont.Assign(value); }
+  bool GetParentFont() const { return FParentFont; }
+  void SetParentFont(bool value);
+
+  TNotifyEvent OnClick, OnDblClick, OnResize;
+  TMouseEvent OnMouseDown, OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  // Overridable input handlers; the inherited ones raise the events.
+  virtual void Click();
+  virtual void DblClick();
+  virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  virtual void MouseMove(TShiftState Shift, int X, int Y);
+
+ protected:
+  // Called when bounds, visibility, hint or colours change, for a backend to follow.
+  virtual void Changed() {}
+  // The parent's font or colour or hint setting has changed.
+  virtual void ParentChanged();
+
+ private:
+  friend class TWinControl;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TWinControl* FParent = nullptr;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  TColor FColor = clBtnFace;
+  bool FParentColor = false;
+  TFont FFont;
+  bool FParentFont = true;
+};
+
+class THostBridge;  // backend (vcl/qt)
+
+// A control with a window of its own: a host QWidget, made when it is first needed.
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  bool HandleAllocated() const { return FHost != nullptr; }
+  // Makes the window now if it does not exist yet.
+  void HandleNeeded();
+  // The host widget, made if needed; any Qt program can embed it.
+  QWidget* Host();
+
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* GetControl(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
+
+  int GetTabOrder() const;
+  void SetTabOrder(int value);
+  bool GetTabStop() const { return FTabStop; }
+  void SetTabStop(bool value) { FTabStop = value; }
+
+  // Whether the control's window stands on its own when it has no parent (forms do).
+  virtual bool IsTopLevelWindow() const { return false; }
+
+  TKeyEvent OnKeyDown;
+  // Overridable key handler; the inherited one raises OnKeyDown.
+  virtual void KeyDown(Word& Key, TShiftState Shift);
+
+  // Repaints at once when the control has a window; does nothing before.
+  virtual void Refresh();
+
+ protected:
+  // Makes the backend window; overridden by controls with a native widget of their own.
+  virtual std::unique_ptr<THostBridge> CreateHost();
+  void Changed() override;
+  THostBridge* Bridge() const { return FHost.get(); }
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  std::vector<TControl*> FControls;
+  std::unique_ptr<THostBridge> FHost;
+  bool FTabStop = false;
+};
+
+// A windowed control that paints itself through its canvas onto a retained surface.
+class TCustomControl : public TWinControl {
+ public:
+  explicit TCustomControl(TComponent* AOwner);
+  ~TCustomControl() override;
+
+  // The canvas on the retained surface (exists once the control has its window).
+  TCanvas& GetCanvas();
+  void Refresh() override;
+  // Shows the given rectangles of the surface on screen without running Paint.
+  void ShowRects(const std::vector<TRect>& rects);
+  // Runs Paint into the surface (a backend calls it from its paint event).
+  void PaintSurface();
+
+  virtual void Paint() {}
+
+ protected:
+  std::unique_ptr<THostBridge> CreateHost() override;
+};
+
+}  // namespace vcl

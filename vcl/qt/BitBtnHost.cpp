@@ -1,0 +1,62 @@
+// TBitBtn's window: a QPushButton showing the glyph.
+#include <QPixmap>
+#include <QPushButton>
+
+#include "vcl/Buttons.h"
+#include "vcl/qt/Bitmap.h"
+#include "vcl/qt/HostBridge.h"
+
+namespace vcl {
+
+namespace {
+
+// The glyph with the colour of its bottom left pixel made transparent.
+QPixmap GlyphPixmap(const QImage& glyph) {
+  QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+  const QRgb face = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == face) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+  return QPixmap::fromImage(image);
+}
+
+class TButtonBridge : public THostBridge {
+ public:
+  TButtonBridge(TBitBtn& button, QPushButton* widget) : THostBridge(button, widget), FButton(*widget) {
+    // A click does not take the key focus from the control that has it.
+    widget->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(widget, &QPushButton::clicked, [&button] { button.Click(); });
+  }
+  void Apply() override {
+    THostBridge::Apply();
+    const QImage& glyph = static_cast<TBitBtn&>(FControl).GetGlyph().Impl().Image;
+    if (glyph.isNull()) {
+      FButton.setIcon(QIcon());
+    } else if (glyph.cacheKey() != FGlyphKey) {
+      FButton.setIcon(QIcon(GlyphPixmap(glyph)));
+      FButton.setIconSize(glyph.size());
+    }
+    FGlyphKey = glyph.isNull() ? 0 : glyph.cacheKey();
+  }
+
+ private:
+  QPushButton& FButton;
+  qint64 FGlyphKey = 0;
+};
+
+}  // namespace
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner) {}
+
+TBitBtn::~TBitBtn() = default;
+
+void TBitBtn::SetGlyph(const TBitmap& value) {
+  FGlyph.Assign(value);
+  Changed();
+}
+
+std::unique_ptr<THostBridge> TBitBtn::CreateHost() {
+  return std::make_unique<TButtonBridge>(*this, new QPushButton());
+}
+
+}  // namespace vcl

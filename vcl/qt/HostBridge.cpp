@@ -1,0 +1,181 @@
+#include "vcl/qt/HostBridge.h"
+
+#include <QApplication>
+
+#include "vcl/qt/Canvas.h"
+#include "vcl/qt/HostWidget.h"
+
+namespace vcl {
+
+QColor ResolveColor(TColor color, const QPalette& palette) {
+  if (!IsSystemColor(color)) return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+  switch (color & 0xFF) {
+    case 5: return palette.color(QPalette::Base);
+    case 8: return palette.color(QPalette::WindowText);
+    case 15: return palette.color(QPalette::Button);
+    case 16: return palette.color(QPalette::Dark);
+    case 18: return palette.color(QPalette::ButtonText);
+    case 20: return palette.color(QPalette::Light);
+    default: return palette.color(QPalette::Window);
+  }
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont f(QString::fromStdString(font.GetName()));
+  // A negative height is the character height in pixels; a positive one the cell height,
+  // which for the faces here is close to the same pixel size.
+  const int height = font.GetHeight();
+  f.setPixelSize(height == 0 ? 11 : (height < 0 ? -height : height));
+  f.setBold(font.GetStyle().Contains(fsBold));
+  f.setItalic(font.GetStyle().Contains(fsItalic));
+  f.setUnderline(font.GetStyle().Contains(fsUnderline));
+  f.setStrikeOut(font.GetStyle().Contains(fsStrikeOut));
+  return f;
+}
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  TShiftState s;
+  if (modifiers & Qt::ShiftModifier) s.Include(ssShift);
+  if (modifiers & Qt::AltModifier) s.Include(ssAlt);
+  if (modifiers & Qt::ControlModifier) s.Include(ssCtrl);
+  if (buttons & Qt::LeftButton) s.Include(ssLeft);
+  if (buttons & Qt::RightButton) s.Include(ssRight);
+  if (buttons & Qt::MiddleButton) s.Include(ssMiddle);
+  return s;
+}
+
+THostBridge::THostBridge(TWinControl& control, QWidget* widget)
+    : FControl(control), FWidget(widget) {}
+
+THostBridge::~THostBridge() { delete FWidget.data(); }
+
+void THostBridge::Apply() {
+  if (!FWidget) return;
+  const TWinControl& c = FControl;
+  FWidget->setGeometry(c.GetLeft(), c.GetTop(), std::max(c.GetWidth(), 0),
+                       std::max(c.GetHeight(), 0));
+  FWidget->setEnabled(c.GetEnabled());
+  FWidget->setToolTip(c.EffectiveShowHint() ? QString::fromStdString(c.GetHint()) : QString());
+  const bool shown = c.GetVisible() && (FWidget->parentWidget() || c.IsTopLevelWindow());
+  if (FWidget->isVisibleTo(FWidget->parentWidget()) != shown) FWidget->setVisible(shown);
+}
+
+TSurfaceBridge::TSurfaceBridge(TCustomControl& control, QWidget* widget)
+    : THostBridge(control, widget),
+      FCanvas(std::make_unique<TCanvas>(std::make_unique<TCanvasImpl>(FSurface, *widget))) {}
+
+TSurfaceBridge::~TSurfaceBridge() { FlushCanvas(); }
+
+void TSurfaceBridge::Apply() {
+  THostBridge::Apply();
+  if (FSurface.width() != std::max(FControl.GetWidth(), 0) ||
+      FSurface.height() != std::max(FControl.GetHeight(), 0))
+    FStale = true;
+}
+
+void TSurfaceBridge::EnsureSurfaceSize() {
+  const int w = std::max(FControl.GetWidth(), 0), h = std::max(FControl.GetHeight(), 0);
+  if (FSurface.width() == w && FSurface.height() == h) return;
+  FlushCanvas();
+  FSurface = (w > 0 && h > 0) ? QImage(w, h, QImage::Format_RGB32) : QImage();
+}
+
+void TSurfaceBridge::PaintSurface() {
+  EnsureSurfaceSize();
+  FStale = false;
+  static_cast<TCustomControl&>(FControl).Paint();
+}
+
+void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
+  QWidget* w = Widget();
+  if (!w) return;
+  FShowOnly = true;
+  for (const TRect& r : rects) w->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+}
+
+bool TSurfaceBridge::TakePaintNeeded() {
+  const bool needed = !FShowOnly || FStale;
+  FShowOnly = false;
+  return needed;
+}
+
+void TSurfaceBridge::FlushCanvas() {
+  if (FCanvas) FCanvas->Impl().End();
+}
+
+// Windowed controls.
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  // Children leave first, so no host widget is deleted under them by Qt.
+  while (!FControls.empty()) FControls.back()->SetParent(nullptr);
+  FHost.reset();
+}
+
+std::unique_ptr<THostBridge> TWinControl::CreateHost() {
+  return std::make_unique<THostBridge>(*this, new THostWidget(*this, nullptr));
+}
+
+void TWinControl::HandleNeeded() {
+  if (FHost) return;
+  if (!qApp) throw Exception("No application: a window needs the QApplication to exist");
+  FHost = CreateHost();
+  FHost->Widget()->setParent(GetParent() ? GetParent()->Host() : nullptr);
+  FHost->Apply();
+  for (TControl* child : FControls)
+    if (auto* win = dynamic_cast<TWinControl*>(child)) win->Changed();
+}
+
+QWidget* TWinControl::Host() {
+  HandleNeeded();
+  return FHost->Widget();
+}
+
+void TWinControl::Changed() {
+  const bool parentHasWindow = GetParent() && GetParent()->HandleAllocated();
+  if (!FHost && parentHasWindow) HandleNeeded();
+  if (!FHost) return;
+  QWidget* wanted = GetParent() && GetParent()->HandleAllocated() ? GetParent()->Host() : nullptr;
+  if (FHost->Widget()->parentWidget() != wanted) FHost->Widget()->setParent(wanted);
+  FHost->Apply();
+}
+
+void TWinControl::Refresh() {
+  if (FHost) FHost->Widget()->repaint();
+}
+
+// Controls that paint themselves.
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+
+TCustomControl::~TCustomControl() = default;
+
+std::unique_ptr<THostBridge> TCustomControl::CreateHost() {
+  auto* widget = new THostWidget(*this, nullptr);
+  auto bridge = std::make_unique<TSurfaceBridge>(*this, widget);
+  widget->SetSurface(bridge.get());
+  return bridge;
+}
+
+TCanvas& TCustomControl::GetCanvas() {
+  HandleNeeded();
+  return static_cast<TSurfaceBridge*>(Bridge())->Canvas();
+}
+
+void TCustomControl::PaintSurface() {
+  if (Bridge()) static_cast<TSurfaceBridge*>(Bridge())->PaintSurface();
+}
+
+void TCustomControl::Refresh() {
+  if (!Bridge()) return;
+  auto* bridge = static_cast<TSurfaceBridge*>(Bridge());
+  bridge->PaintSurface();
+  bridge->ShowRects({GetClientRect()});
+}
+
+void TCustomControl::ShowRects(const std::vector<TRect>& rects) {
+  if (Bridge()) static_cast<TSurfaceBridge*>(Bridge())->ShowRects(rects);
+}
+
+}  // namespace vcl

@@ -1,0 +1,36 @@
+// The QWidget that hosts a windowed control and hands Qt's events to it.
+#pragma once
+
+#include <QWidget>
+
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+class TSurfaceBridge;
+
+class THostWidget : public QWidget {
+  Q_OBJECT
+ public:
+  THostWidget(TWinControl& control, QWidget* parent);
+  // The bridge whose surface this widget shows; none for controls that do not paint.
+  void SetSurface(TSurfaceBridge* surface) { FSurface = surface; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  TWinControl& FControl;
+  TSurfaceBridge* FSurface = nullptr;
+};
+
+// The virtual-key code of a Qt key, 0 when it has none.
+Word VirtualKeyOf(int qtKey);
+
+}  // namespace vcl
