@@ -1,6 +1,5 @@
 // Construction, destruction, the published properties and the month buttons.
 #include "panel/Calpnl.h"
-
 #include "vcl/Windows.h"
 
 namespace Calpnl {

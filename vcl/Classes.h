@@ -36,7 +36,9 @@ class TComponent : public TPersistent {
   int GetTag() const { return FTag; }
   void SetTag(int value) { FTag = value; }
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-  TComponent* GetComponent(int index) const { return FComponents.at(static_cast<std::size_t>(index)); }
+  TComponent* GetComponent(int index) const {
+    return FComponents.at(static_cast<std::size_t>(index));
+  }
   // The owned component of that name, or nullptr.
   TComponent* FindComponent(const std::string& name) const;
 

@@ -127,7 +127,9 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
   if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
 }
 
-void TWinControl::InsertControl(TControl* control) { FControls.push_back(control); }
+void TWinControl::InsertControl(TControl* control) {
+  FControls.push_back(control);
+}
 
 void TWinControl::RemoveControl(TControl* control) {
   FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());

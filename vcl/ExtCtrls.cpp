@@ -55,9 +55,13 @@ void TCustomPanel::SetFrameValue(int& field, int value) {
   Refresh();
 }
 
-void TCustomPanel::SetBevelWidth(int value) { SetFrameValue(FBevelWidth, value); }
+void TCustomPanel::SetBevelWidth(int value) {
+  SetFrameValue(FBevelWidth, value);
+}
 
-void TCustomPanel::SetBorderWidth(int value) { SetFrameValue(FBorderWidth, value); }
+void TCustomPanel::SetBorderWidth(int value) {
+  SetFrameValue(FBorderWidth, value);
+}
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {
   if (value == FBorderStyle) return;

@@ -38,15 +38,21 @@ std::string_view FindResourceData(HMODULE module, const std::string& name) {
   return {reinterpret_cast<const char*>(entry->Data), entry->Size};
 }
 
-bool HasResource(HMODULE module, const std::string& name) { return Find(module, name) != nullptr; }
+bool HasResource(HMODULE module, const std::string& name) {
+  return Find(module, name) != nullptr;
+}
 
-void RegisterModule(HMODULE module) { ModuleList().push_back(module); }
+void RegisterModule(HMODULE module) {
+  ModuleList().push_back(module);
+}
 
 void UnregisterModule(HMODULE module) {
   auto& modules = ModuleList();
   modules.erase(std::remove(modules.begin(), modules.end(), module), modules.end());
 }
 
-std::vector<HMODULE> Modules() { return ModuleList(); }
+std::vector<HMODULE> Modules() {
+  return ModuleList();
+}
 
 }  // namespace vcl

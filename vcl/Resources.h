@@ -47,5 +47,7 @@ extern "C" __attribute__((visibility("hidden"))) const vcl::TModule vclModuleRes
 
 namespace vcl {
 // The module that holds the calling code.
-static inline HMODULE HInstance() { return &vclModuleResources; }
+static inline HMODULE HInstance() {
+  return &vclModuleResources;
+}
 }  // namespace vcl

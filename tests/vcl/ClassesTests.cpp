@@ -1,10 +1,10 @@
 // Owners, string lists and controls' parents.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "vcl/Classes.h"
 #include "vcl/Controls.h"
-
-#include <QWidget>
 
 namespace {
 

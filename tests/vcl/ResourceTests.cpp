@@ -40,10 +40,10 @@ TEST(Glyphs, StoredAsOneBitBitmapsBottomRowFirst) {
     ASSERT_EQ(bytes.size(), 14u + 40u + 8u + 6u * 4u);
     const auto u8 = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     EXPECT_EQ(bytes.substr(0, 2), "BM");
-    EXPECT_EQ(u8(14), 40);                          // information header size
-    EXPECT_EQ(u8(28), 1);                           // bits per pixel
-    EXPECT_EQ(u8(30), 0);                           // uncompressed
-    EXPECT_EQ(bytes.substr(54, 4), std::string_view("\0\0\0\0", 4));       // index 0 black
+    EXPECT_EQ(u8(14), 40);                                            // information header size
+    EXPECT_EQ(u8(28), 1);                                             // bits per pixel
+    EXPECT_EQ(u8(30), 0);                                             // uncompressed
+    EXPECT_EQ(bytes.substr(54, 4), std::string_view("\0\0\0\0", 4));  // index 0 black
     EXPECT_EQ(bytes.substr(58, 4), std::string_view("\xff\xff\xff\0", 4));  // index 1 white
     // The first stored row is the bottom one (row 6).
     unsigned char row6 = 0;

@@ -22,9 +22,13 @@ void TBitmap::Assign(const TPersistent& source) {
   FImpl->Image = bitmap->FImpl->Image;
 }
 
-int TBitmap::GetWidth() const { return FImpl->Image.width(); }
+int TBitmap::GetWidth() const {
+  return FImpl->Image.width();
+}
 
-int TBitmap::GetHeight() const { return FImpl->Image.height(); }
+int TBitmap::GetHeight() const {
+  return FImpl->Image.height();
+}
 
 TColor TBitmap::GetPixel(int x, int y) const {
   if (!FImpl->Image.valid(x, y)) return -1;

@@ -10,13 +10,20 @@ namespace vcl {
 QColor ResolveColor(TColor color, const QPalette& palette) {
   if (!IsSystemColor(color)) return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
   switch (color & 0xFF) {
-    case 5: return palette.color(QPalette::Base);
-    case 8: return palette.color(QPalette::WindowText);
-    case 15: return palette.color(QPalette::Button);
-    case 16: return palette.color(QPalette::Dark);
-    case 18: return palette.color(QPalette::ButtonText);
-    case 20: return palette.color(QPalette::Light);
-    default: return palette.color(QPalette::Window);
+    case 5:
+      return palette.color(QPalette::Base);
+    case 8:
+      return palette.color(QPalette::WindowText);
+    case 15:
+      return palette.color(QPalette::Button);
+    case 16:
+      return palette.color(QPalette::Dark);
+    case 18:
+      return palette.color(QPalette::ButtonText);
+    case 20:
+      return palette.color(QPalette::Light);
+    default:
+      return palette.color(QPalette::Window);
   }
 }
 
@@ -47,7 +54,9 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 THostBridge::THostBridge(TWinControl& control, QWidget* widget)
     : FControl(control), FWidget(widget) {}
 
-THostBridge::~THostBridge() { delete FWidget.data(); }
+THostBridge::~THostBridge() {
+  delete FWidget.data();
+}
 
 void THostBridge::Apply() {
   if (!FWidget) return;
@@ -64,7 +73,9 @@ TSurfaceBridge::TSurfaceBridge(TCustomControl& control, QWidget* widget)
     : THostBridge(control, widget),
       FCanvas(std::make_unique<TCanvas>(std::make_unique<TCanvasImpl>(FSurface, *widget))) {}
 
-TSurfaceBridge::~TSurfaceBridge() { FlushCanvas(); }
+TSurfaceBridge::~TSurfaceBridge() {
+  FlushCanvas();
+}
 
 void TSurfaceBridge::Apply() {
   THostBridge::Apply();

@@ -13,8 +13,8 @@ void Fill(TIndexed<std::string, 1, N>& table, QLocale::FormatType format, bool d
   const QLocale locale = QLocale::system();
   for (int i = 1; i <= N; ++i) {
     // Qt numbers days Monday (1) to Sunday (7); the tables run from Sunday.
-    const QString name = days ? locale.dayName(i == 1 ? 7 : i - 1, format)
-                              : locale.standaloneMonthName(i, format);
+    const QString name =
+        days ? locale.dayName(i == 1 ? 7 : i - 1, format) : locale.standaloneMonthName(i, format);
     if (!name.isEmpty()) table[i] = name.toStdString();
   }
 }
