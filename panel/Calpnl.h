@@ -156,8 +156,8 @@ class TCalenPnl : public vcl::TCustomPanel {
  private:
   TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));
   void Layout();
-  // Moves the selected date to the given day serial (already range-checked).
-  void SelectDay(std::int64_t day, TDateTime value);
+  // Selects a date for SetMonth, SetDay and SetYear: the event, the rebuild, the repaint.
+  void SelectDate(int year, int month, int day);
   TColor CellColor(int index) const;
 
   int FMouseX = 0, FMouseY = 0;
