@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "vcl/TypInfo.h"
+
 namespace vcl {
 
 class TObject {
@@ -29,6 +31,12 @@ class TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* AOwner);
   ~TComponent() override;
+
+  // The class's run-time information; every registered class overrides ClassType.
+  static TComponentClass ClassInfo();
+  virtual TComponentClass ClassType() const { return ClassInfo(); }
+  const std::string& ClassName() const;
+  bool InheritsFrom(TComponentClass cls) const;
 
   TComponent* GetOwner() const { return FOwner; }
   const std::string& GetName() const { return FName; }
