@@ -1,6 +1,7 @@
 #include "vcl/Forms.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <cstdlib>
 
@@ -11,7 +12,57 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) { SetVisible(false); }
+namespace {
+
+// The first windowed control in tab order, among the visible and enabled ones, whose TabStop
+// is on, searching into each control's own children after it.
+TWinControl* FirstTabStop(const TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(parent.GetControl(i));
+    if (!control || !control->GetVisible() || !control->GetEnabled()) continue;
+    if (control->GetTabStop()) return control;
+    if (TWinControl* inner = FirstTabStop(*control)) return inner;
+  }
+  return nullptr;
+}
+
+// The control that takes the keys of a form where nothing has the focus: the first with
+// TabStop on, else the form's first visible and enabled windowed control (a panel that takes
+// no focus by tab still gets the keys of a window it stands on alone).
+TWinControl* FirstFocusControl(const TWinControl& form) {
+  if (TWinControl* control = FirstTabStop(form)) return control;
+  for (int i = 0; i < form.ControlCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(form.GetControl(i));
+    if (control && control->GetVisible() && control->GetEnabled()) return control;
+  }
+  return nullptr;
+}
+
+// Gives the key focus to FirstFocusControl when the window is shown or activated and none of
+// its widgets has it.
+class TFormFocus : public QObject {
+ public:
+  TFormFocus(TForm& form, QWidget& window) : QObject(&window), FForm(form), FWindow(window) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool starts = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
+    if (starts && !FWindow.focusWidget())
+      if (TWinControl* control = FirstFocusControl(FForm))
+        control->Host()->setFocus(Qt::ActiveWindowFocusReason);
+    return false;
+  }
+
+ private:
+  TForm& FForm;
+  QWidget& FWindow;
+};
+
+}  // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  SetVisible(false);
+}
 
 void TForm::SetCaption(const std::string& value) {
   if (value == FCaption) return;
@@ -23,6 +74,7 @@ std::unique_ptr<THostBridge> TForm::CreateHost() {
   auto* widget = new THostWidget(*this, nullptr);
   widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
   widget->setAutoFillBackground(true);
+  new TFormFocus(*this, *widget);  // owned by the widget
   return std::make_unique<THostBridge>(*this, widget);
 }
 
@@ -66,8 +118,12 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
-int TApplication::Run() { return QApplication::exec(); }
+int TApplication::Run() {
+  return QApplication::exec();
+}
 
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
+void TApplication::ProcessMessages() {
+  QApplication::processEvents();
+}
 
 }  // namespace vcl

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <optional>
 
 #include "vcl/Windows.h"
 #include "vcl/qt/HostBridge.h"
@@ -31,70 +32,70 @@ void THostWidget::resizeEvent(QResizeEvent* event) {
   update();
 }
 
-Word VirtualKeyOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: break;
-  }
+Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if ((modifiers & Qt::KeypadModifier) && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+    return static_cast<Word>(96 + qtKey - Qt::Key_0);  // VK_NUMPAD0..VK_NUMPAD9
+  // Clear is the keypad's 5 with NumLock off.
+  static constexpr struct {
+    int Qt;
+    Word Code;
+  } named[] = {
+      {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
+      {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
+      {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},     {Qt::Key_Backspace, 8},
+      {Qt::Key_Tab, 9},           {Qt::Key_Clear, 12},         {Qt::Key_Return, 13},
+      {Qt::Key_Enter, 13},        {Qt::Key_Shift, 16},         {Qt::Key_Control, 17},
+      {Qt::Key_Alt, 18},          {Qt::Key_Escape, 27},        {Qt::Key_Space, 32},
+      {Qt::Key_Insert, 45},       {Qt::Key_Delete, 46},
+  };
+  for (const auto& key : named)
+    if (key.Qt == qtKey) return key.Code;
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
     return static_cast<Word>(qtKey);  // Digits and letters share their codes.
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return static_cast<Word>(112 + qtKey - Qt::Key_F1);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+    return static_cast<Word>(112 + qtKey - Qt::Key_F1);
   return 0;
 }
 
 void THostWidget::keyPressEvent(QKeyEvent* event) {
-  Word key = VirtualKeyOf(event->key());
+  Word key = VirtualKeyOf(event->key(), event->modifiers());
   if (key == 0) return QWidget::keyPressEvent(event);
   FControl.KeyDown(key, ShiftStateOf(event->modifiers(), Qt::NoButton));
 }
 
-static TMouseButton ButtonOf(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
-  }
+// The platform knows the left, right and middle buttons; presses of others are not reported.
+static std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return mbLeft;
+  if (button == Qt::RightButton) return mbRight;
+  if (button == Qt::MiddleButton) return mbMiddle;
+  return std::nullopt;
 }
 
 void THostWidget::mousePressEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return QWidget::mousePressEvent(event);
   const QPoint p = event->position().toPoint();
-  FControl.MouseDown(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()),
-                     p.x(), p.y());
+  FControl.MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void THostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   // Qt's double-click event stands for the second press: the double click comes first,
   // then the press itself.
+  const auto button = ButtonOf(event->button());
+  if (!button) return QWidget::mouseDoubleClickEvent(event);
   FControl.DblClick();
   const QPoint p = event->position().toPoint();
   TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
   shift.Include(ssDouble);
-  FControl.MouseDown(ButtonOf(event->button()), shift, p.x(), p.y());
+  FControl.MouseDown(*button, shift, p.x(), p.y());
 }
 
 void THostWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const auto button = ButtonOf(event->button());
+  if (!button) return QWidget::mouseReleaseEvent(event);
   const QPoint p = event->position().toPoint();
-  FControl.MouseUp(ButtonOf(event->button()), ShiftStateOf(event->modifiers(), event->buttons()),
-                   p.x(), p.y());
-  if (event->button() == Qt::LeftButton && rect().contains(p)) FControl.Click();
+  FControl.MouseUp(*button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+  if (*button == mbLeft && rect().contains(p)) FControl.Click();
 }
 
 void THostWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -30,7 +30,8 @@ class THostWidget : public QWidget {
   TSurfaceBridge* FSurface = nullptr;
 };
 
-// The virtual-key code of a Qt key, 0 when it has none.
-Word VirtualKeyOf(int qtKey);
+// The virtual-key code of a Qt key, 0 when it has none. The keypad's keys with NumLock off
+// come as the navigation keys; with NumLock on its digits have codes of their own.
+Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace vcl
