@@ -18,6 +18,14 @@ bool InRange(std::int64_t day) {
   return day >= vcl::MinDateDay && day <= vcl::MaxDateDay;
 }
 
+// A cell label: the marker, then the day number (appended: GCC 12 at -O3 reports a false
+// -Wrestrict for operator+ on a one-character literal).
+std::string Label(char marker, int day) {
+  std::string label(1, marker);
+  label += vcl::IntToStr(day);
+  return label;
+}
+
 }  // namespace
 
 void TCalenPnl::LoadDateArray() {
@@ -35,11 +43,11 @@ void TCalenPnl::LoadDateArray() {
   for (int i = 1; i <= 42; ++i) {
     std::string& cell = FDateCells[i];
     if (i >= first && i <= last)
-      cell = "+" + vcl::IntToStr(i - first + 1);
+      cell = Label('+', i - first + 1);
     else if (i < first)
-      cell = FShowWeeks ? "-" + vcl::IntToStr(prevDays - before + i) : blank;
+      cell = FShowWeeks ? Label('-', prevDays - before + i) : blank;
     else if (i - last <= after)
-      cell = FShowWeeks ? "-" + vcl::IntToStr(i - last) : blank;
+      cell = FShowWeeks ? Label('-', i - last) : blank;
     else
       cell = blank;
   }

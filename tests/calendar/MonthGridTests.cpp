@@ -71,6 +71,14 @@ void Select(TCalenPnl& panel, TDateTime value) {
   panel.SetDate(0);
 }
 
+// The label of a cell, built by appending (operator+ on a literal trips a false -Wrestrict in
+// GCC 12 at -O3).
+std::string Label(char marker, int day) {
+  std::string label(1, marker);
+  label += std::to_string(day);
+  return label;
+}
+
 long long TimeOfDayMs(TDateTime value) {
   return std::llabs(std::llround(value * 86400000.0) % 86400000);
 }
@@ -93,7 +101,7 @@ std::vector<std::string> Expand(const std::vector<Run>& runs) {
   std::vector<std::string> cells;
   for (const Run& r : runs)
     for (int n = r.from; n <= r.to; ++n)
-      cells.push_back(r.marker == ' ' ? "   " : r.marker + std::to_string(n));
+      cells.push_back(r.marker == ' ' ? "   " : Label(r.marker, n));
   cells.resize(42, "   ");
   return cells;
 }
@@ -235,7 +243,7 @@ TEST(SetDate, RangeEndsAndTimesOfDay) {
     EXPECT_EQ(panel.GetDay(), c.d);
     EXPECT_EQ(vcl::DateTimeDay(panel.GetCalendarDate()), EncodeDate(c.y, c.m, c.d));
     EXPECT_EQ(TimeOfDayMs(panel.GetCalendarDate()), TimeOfDayMs(c.start));
-    EXPECT_EQ(panel.GetDateCell(panel.GetCurIndex()), "+" + std::to_string(c.d));
+    EXPECT_EQ(panel.GetDateCell(panel.GetCurIndex()), Label('+', c.d));
   }
   TCalenPnl panel(nullptr);
   Select(panel, 0.5);
@@ -292,7 +300,7 @@ TEST_P(Setters, AdjustOrRefuse) {
   EXPECT_EQ(panel.GetMonth(), c.newM);
   EXPECT_EQ(panel.GetDay(), c.newD);
   EXPECT_EQ(panel.GetCurIndex(), c.curIndex);
-  EXPECT_EQ(panel.GetDateCell(c.curIndex), "+" + std::to_string(c.newD));
+  EXPECT_EQ(panel.GetDateCell(c.curIndex), Label('+', c.newD));
   EXPECT_EQ(panel.GetGridBuildCount(), before.builds + 1);
   EXPECT_EQ(panel.GetPrevIndex(), before.prev);
   EXPECT_EQ(panel.GetPrevYear(), before.prevYear);
@@ -354,7 +362,7 @@ TEST(SetterEvent, HandlerSeesTheNewDateOnTheOldGrid) {
     });
     c.set(panel);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(panel.GetDateCell(c.curIndex), "+" + std::to_string(c.day));
+    EXPECT_EQ(panel.GetDateCell(c.curIndex), Label('+', c.day));
   }
 }
 
