@@ -9,6 +9,8 @@ class TBitBtn : public TWinControl {
  public:
   explicit TBitBtn(TComponent* AOwner);
   ~TBitBtn() override;
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
 
   // The glyph; the colour of its bottom left pixel shows the button face.
   TBitmap& GetGlyph() { return FGlyph; }

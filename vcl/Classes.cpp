@@ -15,9 +15,39 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
 }
 
 TComponent::~TComponent() {
+  while (!FFreeNotifies.empty()) {
+    TComponent* other = FFreeNotifies.back();
+    RemoveFreeNotification(other);
+    other->Notification(this, TOperation::opRemove);
+  }
   // Owned components go last first, each taking itself off the list.
   while (!FComponents.empty()) delete FComponents.back();
   if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) != FFreeNotifies.end())
+    return;
+  FFreeNotifies.push_back(component);
+  component->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (!component) return;
+  std::erase(FFreeNotifies, component);
+  std::erase(component->FFreeNotifies, this);
+}
+
+std::string TComponent::GetEventMethod(const std::string& event) const {
+  for (const auto& [name, method] : FEventMethods)
+    if (name == event) return method;
+  return {};
+}
+
+void TComponent::SetEventMethod(const std::string& event, const std::string& method) {
+  std::erase_if(FEventMethods, [&](const auto& entry) { return entry.first == event; });
+  if (!method.empty()) FEventMethods.emplace_back(event, method);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {

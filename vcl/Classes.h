@@ -26,6 +26,8 @@ class TPersistent : public TObject {
   virtual void Assign(const TPersistent& source);
 };
 
+enum class TOperation { opInsert, opRemove };
+
 // A component destroys every component it owns when it is destroyed.
 class TComponent : public TPersistent {
  public:
@@ -50,6 +52,19 @@ class TComponent : public TPersistent {
   // The owned component of that name, or nullptr.
   TComponent* FindComponent(const std::string& name) const;
 
+  // Links the two components so that each is told (Notification, opRemove) when the other is
+  // destroyed: for references between components that do not own each other.
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+
+  // The published method of the form that a stored form bound to the event, so it can be
+  // written again; empty when none is known.
+  std::string GetEventMethod(const std::string& event) const;
+  void SetEventMethod(const std::string& event, const std::string& method);
+
+ protected:
+  virtual void Notification(TComponent*, TOperation) {}
+
  private:
   void InsertComponent(TComponent* component) { FComponents.push_back(component); }
   void RemoveComponent(TComponent* component);
@@ -58,6 +73,8 @@ class TComponent : public TPersistent {
   std::string FName;
   int FTag = 0;
   std::vector<TComponent*> FComponents;
+  std::vector<TComponent*> FFreeNotifies;
+  std::vector<std::pair<std::string, std::string>> FEventMethods;
 };
 
 // An ordered list of strings.

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "vcl/Menus.h"
+
 namespace vcl {
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   FFont.OnChange = [this] {
     FParentFont = false;
     Changed();
-    if (auto* self = dynamic_cast<TWinControl*>(this))
-      for (TControl* child : self->FControls) child->ParentChanged();
+    ChildrenParentChanged();
   };
 }
 
@@ -95,8 +96,41 @@ void TControl::SetParentFont(bool value) {
   ParentChanged();
 }
 
+void TControl::SetCtl3D(bool value) {
+  FParentCtl3D = false;
+  if (value == FCtl3D) return;
+  FCtl3D = value;
+  ChildrenParentChanged();
+}
+
+void TControl::SetParentCtl3D(bool value) {
+  if (value == FParentCtl3D) return;
+  FParentCtl3D = value;
+  ParentChanged();
+}
+
+void TControl::SetPopupMenu(TPopupMenu* value) {
+  if (value == FPopupMenu) return;
+  RemoveFreeNotification(FPopupMenu);
+  FPopupMenu = value;
+  FreeNotification(FPopupMenu);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  if (operation == TOperation::opRemove && component == FPopupMenu) FPopupMenu = nullptr;
+}
+
+void TControl::ChildrenParentChanged() {
+  if (auto* self = dynamic_cast<TWinControl*>(this))
+    for (TControl* child : self->FControls) child->ParentChanged();
+}
+
 void TControl::ParentChanged() {
   if (!FParent) return;
+  if (FParentCtl3D && FCtl3D != FParent->GetCtl3D()) {
+    FCtl3D = FParent->GetCtl3D();
+    ChildrenParentChanged();
+  }
   if (FParentFont && !(FFont == FParent->GetFont())) {
     FFont.Assign(FParent->GetFont());  // Its change handler clears ParentFont: set it again.
     FParentFont = true;

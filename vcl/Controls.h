@@ -29,17 +29,52 @@ inline constexpr TShiftStateItem ssRight = TShiftStateItem::ssRight;
 inline constexpr TShiftStateItem ssMiddle = TShiftStateItem::ssMiddle;
 inline constexpr TShiftStateItem ssDouble = TShiftStateItem::ssDouble;
 
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr TAlign alNone = TAlign::alNone;
+inline constexpr TAlign alTop = TAlign::alTop;
+inline constexpr TAlign alBottom = TAlign::alBottom;
+inline constexpr TAlign alLeft = TAlign::alLeft;
+inline constexpr TAlign alRight = TAlign::alRight;
+inline constexpr TAlign alClient = TAlign::alClient;
+
+enum class TDragMode { dmManual, dmAutomatic };
+inline constexpr TDragMode dmManual = TDragMode::dmManual;
+inline constexpr TDragMode dmAutomatic = TDragMode::dmAutomatic;
+
+enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+
+// A mouse cursor: the standard ones are negative, 0 is the control's default.
+using TCursor = int;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crNone = -1;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crCross = -3;
+inline constexpr TCursor crIBeam = -4;
+inline constexpr TCursor crSizeNS = -7;
+inline constexpr TCursor crSizeWE = -9;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crDrag = -12;
+inline constexpr TCursor crNoDrop = -13;
+inline constexpr TCursor crHandPoint = -21;
+
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y,
+                                          TDragState State, bool& Accept)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
 
 class TWinControl;
+class TPopupMenu;
 
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
 
   int GetLeft() const { return FLeft; }
   int GetTop() const { return FTop; }
@@ -83,9 +118,31 @@ class TControl : public TComponent {
   bool GetParentFont() const { return FParentFont; }
   void SetParentFont(bool value);
 
+  // Kept for stored forms and designers; the platform does not lay out, drag or change the
+  // mouse cursor by them yet.
+  TAlign GetAlign() const { return FAlign; }
+  void SetAlign(TAlign value) { FAlign = value; }
+  TCursor GetCursor() const { return FCursor; }
+  void SetCursor(TCursor value) { FCursor = value; }
+  TCursor GetDragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor value) { FDragCursor = value; }
+  TDragMode GetDragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode value) { FDragMode = value; }
+  // Three-dimensional look; setting it stops taking it from the parent.
+  bool GetCtl3D() const { return FCtl3D; }
+  void SetCtl3D(bool value);
+  bool GetParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool value);
+  // The context menu; cleared when the menu is destroyed.
+  TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* value);
+
   TNotifyEvent OnClick, OnDblClick, OnResize;
   TMouseEvent OnMouseDown, OnMouseUp;
   TMouseMoveEvent OnMouseMove;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
 
   // Overridable input handlers; the inherited ones raise the events.
   virtual void Click();
@@ -99,9 +156,11 @@ class TControl : public TComponent {
   virtual void Changed() {}
   // The parent's font or colour or hint setting has changed.
   virtual void ParentChanged();
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   friend class TWinControl;
+  void ChildrenParentChanged();
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
   bool FVisible = true;
   bool FEnabled = true;
@@ -113,6 +172,13 @@ class TControl : public TComponent {
   bool FParentColor = false;
   TFont FFont;
   bool FParentFont = true;
+  TAlign FAlign = alNone;
+  TCursor FCursor = crDefault;
+  TCursor FDragCursor = crDrag;
+  TDragMode FDragMode = dmManual;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
+  TPopupMenu* FPopupMenu = nullptr;
 };
 
 class THostBridge;  // backend (vcl/qt)
@@ -122,6 +188,8 @@ class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
 
   bool HandleAllocated() const { return FHost != nullptr; }
   // Makes the window now if it does not exist yet.
@@ -136,11 +204,15 @@ class TWinControl : public TControl {
   void SetTabOrder(int value);
   bool GetTabStop() const { return FTabStop; }
   void SetTabStop(bool value) { FTabStop = value; }
+  int GetHelpContext() const { return FHelpContext; }
+  void SetHelpContext(int value) { FHelpContext = value; }
 
   // Whether the control's window stands on its own when it has no parent (forms do).
   virtual bool IsTopLevelWindow() const { return false; }
 
   TKeyEvent OnKeyDown;
+  // Kept for stored forms and designers; not raised by the platform yet.
+  TNotifyEvent OnEnter, OnExit;
   // Overridable key handler; the inherited one raises OnKeyDown.
   virtual void KeyDown(Word& Key, TShiftState Shift);
 
@@ -160,6 +232,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> FControls;
   std::unique_ptr<THostBridge> FHost;
   bool FTabStop = false;
+  int FHelpContext = 0;
 };
 
 // A windowed control that paints itself through its canvas onto a retained surface.
@@ -167,6 +240,8 @@ class TCustomControl : public TWinControl {
  public:
   explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
 
   // The canvas on the retained surface (exists once the control has its window).
   TCanvas& GetCanvas();

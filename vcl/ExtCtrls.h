@@ -18,6 +18,8 @@ inline constexpr TBorderStyle bsSingle = TBorderStyle::bsSingle;
 class TCustomPanel : public TCustomControl {
  public:
   explicit TCustomPanel(TComponent* AOwner);
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
 
   TBevelCut GetBevelOuter() const { return FBevelOuter; }
   void SetBevelOuter(TBevelCut value);
@@ -31,6 +33,9 @@ class TCustomPanel : public TCustomControl {
   void SetBorderWidth(int value);
   const std::string& GetCaption() const { return FCaption; }
   void SetCaption(const std::string& value);
+  // Kept for stored forms and designers (the class library's in-place activation lock).
+  bool GetLocked() const { return FLocked; }
+  void SetLocked(bool value) { FLocked = value; }
 
   // Draws the border, the bevels and the caption, fills the inside with Color and leaves
   // the panel's font on the canvas.
@@ -44,6 +49,7 @@ class TCustomPanel : public TCustomControl {
   TBorderStyle FBorderStyle = bsNone;
   int FBorderWidth = 0;
   std::string FCaption;
+  bool FLocked = false;
 };
 
 }  // namespace vcl

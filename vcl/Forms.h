@@ -4,15 +4,27 @@
 #include <string>
 
 #include "vcl/Controls.h"
+#include "vcl/Resources.h"
 
 namespace vcl {
 
+// A top-level window. Left and Top place it on the screen; Width and Height are its client
+// area, the window system adds its frame (if any) around that. Without a window manager (a bare
+// X server, the offscreen platform) there is no frame and the window is Width x Height.
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
 
   const std::string& GetCaption() const { return FCaption; }
   void SetCaption(const std::string& value);
+  // The resolution the form was designed at and the height of its font's text there; kept for
+  // stored forms (the platform does not scale forms).
+  int GetPixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+  int GetTextHeight() const { return FTextHeight; }
+  void SetTextHeight(int value) { FTextHeight = value; }
   bool IsTopLevelWindow() const override { return true; }
   void Close();
   // Writes a picture of the window's client area, as it paints now, to a PNG file.
@@ -24,24 +36,54 @@ class TForm : public TWinControl {
 
  private:
   std::string FCaption;
+  int FPixelsPerInch = 96;
+  int FTextHeight = 13;
 };
 
 class TApplication : public TComponent {
  public:
-  // Makes the process's QApplication; without a display it draws offscreen.
+  // Makes the process's QApplication (or uses the one that exists); without a display it
+  // draws offscreen.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
-  void Initialize() {}
-  // The event loop, until the last window closes; returns the exit code.
+
+  // Takes the program's icon, the resource "MAINICON" of the calling module, when it has one.
+  void Initialize() { InitializeModule(HInstance()); }
+  // Creates a form of the class, owned by the application, builds its content from the calling
+  // module's form resource named after the class ("TFORM1" for TForm1), binds the form's
+  // component fields and sets reference to it. The first form made is the main form. When the
+  // form cannot be built, nothing of it remains and the error is raised.
+  template <typename T>
+  void CreateForm(TComponentClass formClass, T*& reference) {
+    reference = nullptr;
+    TForm* form = CreateFormFrom(formClass, HInstance());
+    reference = dynamic_cast<T*>(form);
+    if (!reference) {
+      delete form;
+      throw Exception("CreateForm: " + formClass->ClassName + " is not a " +
+                      T::ClassInfo()->ClassName);
+    }
+  }
+  TForm* GetMainForm() const { return FMainForm; }
+  // Shows the main form and runs the event loop until it closes; returns the exit code.
   int Run();
+  // Shows the main form and waits (a few seconds at most) until it has painted.
+  void ShowMainForm();
   // Lets pending window-system events (paints, resizes) happen now.
   void ProcessMessages();
   // Whether a display is at hand (an X11 or Wayland display, or a platform chosen explicitly).
   static bool HasDisplay();
 
+  void InitializeModule(HMODULE module);
+  TForm* CreateFormFrom(TComponentClass formClass, HMODULE module);
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
   struct TImpl;
   std::unique_ptr<TImpl> FImpl;
+  TForm* FMainForm = nullptr;
 };
 
 extern TApplication* Application;

@@ -58,7 +58,10 @@ inline constexpr TFontStyle fsItalic = TFontStyle::fsItalic;
 inline constexpr TFontStyle fsUnderline = TFontStyle::fsUnderline;
 inline constexpr TFontStyle fsStrikeOut = TFontStyle::fsStrikeOut;
 
+inline constexpr Byte ANSI_CHARSET = 0;
 inline constexpr Byte DEFAULT_CHARSET = 1;
+inline constexpr Byte SYMBOL_CHARSET = 2;
+inline constexpr Byte OEM_CHARSET = 255;
 
 // Calls its change handler after every change, so a control can follow its font.
 class TFont : public TPersistent {

@@ -72,8 +72,9 @@ struct TPropInfo {
   std::function<void(TObject& instance, const TPropValue& value)> Set;
   // When stored at all (for example only when not taken from the parent); missing: always.
   std::function<bool(TObject& instance)> Stored;
-  // Written before the others: a control's bounds lead its block in a stored form.
-  bool Leading = false;
+  // When not 0, written before the others, in the order of this number: a control's bounds
+  // (Left 1, Top 2, Width 3, Height 4) lead its block in a stored form.
+  int Leading = 0;
 };
 
 // A published method of a form class, which a stored form names as an event's handler.
@@ -164,6 +165,8 @@ template <typename V>
 TPropValue ToValue(const V& v) {
   if constexpr (std::is_same_v<V, std::string>)
     return v;
+  else if constexpr (std::is_pointer_v<V>)
+    return static_cast<TComponent*>(v);
   else if constexpr (IsSet<V>::value)
     return static_cast<std::int64_t>(v.Bits());
   else
@@ -174,6 +177,8 @@ template <typename V>
 V FromValue(const TPropValue& value) {
   if constexpr (std::is_same_v<V, std::string>) {
     return std::get<std::string>(value);
+  } else if constexpr (std::is_pointer_v<V>) {
+    return dynamic_cast<V>(std::get<TComponent*>(value));
   } else if constexpr (IsSet<V>::value) {
     V set;
     const auto bits = static_cast<std::uint32_t>(std::get<std::int64_t>(value));
@@ -208,22 +213,44 @@ TPropInfo Property(std::string name, const TTypeInfo& type, std::optional<std::i
   return p;
 }
 
-// An event property: F is the handler type (TNotifyEvent, TMouseEvent, ...), member the
-// std::function member that holds it.
-template <typename C, typename F>
-TPropInfo EventProperty(std::string name, const TTypeInfo& type, F C::*member) {
+// A sub-object property (a font, a string list): get returns a reference to the object the
+// instance holds, whose own properties are then read and written.
+template <typename C, typename Get>
+TPropInfo ObjectProperty(std::string name, const TTypeInfo& type, Get get) {
   TPropInfo p;
   p.Name = std::move(name);
   p.Type = &type;
-  p.Get = [member](TObject& o) -> TPropValue {
-    const F& handler = typinfo_detail::Cast<C>(o).*member;
-    return handler ? std::any(handler) : std::any();
-  };
-  p.Set = [member](TObject& o, const TPropValue& v) {
-    const auto& handler = std::get<std::any>(v);
-    typinfo_detail::Cast<C>(o).*member = handler.has_value() ? std::any_cast<F>(handler) : F();
+  p.Get = [get](TObject& o) -> TPropValue {
+    return static_cast<TPersistent*>(&std::invoke(get, typinfo_detail::Cast<C>(o)));
   };
   return p;
+}
+
+// An event property: F is the handler type (TNotifyEvent, TMouseEvent, ...); get returns the
+// handler, set takes one. Setting a handler of another type raises std::bad_any_cast.
+template <typename C, typename F, typename Get, typename Set>
+TPropInfo EventProperty(std::string name, const TTypeInfo& type, Get get, Set set) {
+  TPropInfo p;
+  p.Name = std::move(name);
+  p.Type = &type;
+  p.Get = [get](TObject& o) -> TPropValue {
+    const F& handler = std::invoke(get, typinfo_detail::Cast<C>(o));
+    return handler ? std::any(handler) : std::any();
+  };
+  p.Set = [set](TObject& o, const TPropValue& v) {
+    const auto& handler = std::get<std::any>(v);
+    std::invoke(set, typinfo_detail::Cast<C>(o),
+                handler.has_value() ? std::any_cast<F>(handler) : F());
+  };
+  return p;
+}
+
+// An event held in a public std::function member.
+template <typename C, typename F>
+TPropInfo EventProperty(std::string name, const TTypeInfo& type, F C::*member) {
+  return EventProperty<C, F>(
+      std::move(name), type, [member](C& c) -> const F& { return c.*member; },
+      [member](C& c, F handler) { c.*member = std::move(handler); });
 }
 
 // Standard types.
@@ -231,7 +258,23 @@ extern const TTypeInfo IntegerType;
 extern const TTypeInfo BooleanType;
 extern const TTypeInfo StringType;
 extern const TTypeInfo StringListType;
-extern const TTypeInfo ColorType;
+// Types of the platform's classes (vcl/Published.cpp).
+extern const TTypeInfo ColorType;       // named colours as identifiers
+extern const TTypeInfo CursorType;      // crDefault, crDrag, ...
+extern const TTypeInfo CharsetType;     // DEFAULT_CHARSET, ...
+extern const TTypeInfo FontStylesType;  // set of fsBold, fsItalic, fsUnderline, fsStrikeOut
+extern const TTypeInfo FontType;        // a TFont sub-object
+extern const TTypeInfo StringsType;     // a TStrings sub-object: Prop.Strings = ( ... )
+extern const TTypeInfo NotifyEventType;
+extern const TTypeInfo MouseEventType;
+extern const TTypeInfo MouseMoveEventType;
+extern const TTypeInfo KeyEventType;
+extern const TTypeInfo DragDropEventType;
+extern const TTypeInfo DragOverEventType;
+extern const TTypeInfo EndDragEventType;
+// The tables of the sub-object classes.
+TPersistentClass FontClass();
+TPersistentClass StringsClass();
 
 // The value of a named identifier of a type (a colour name, a cursor name), or nothing.
 std::optional<std::int64_t> IdentToInt(const TTypeInfo& type, const std::string& name);

@@ -1,10 +1,13 @@
 #include "vcl/Forms.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QIcon>
 #include <QPixmap>
 #include <cstdlib>
 
+#include "vcl/Streaming.h"
 #include "vcl/qt/HostBridge.h"
 #include "vcl/qt/HostWidget.h"
 
@@ -58,10 +61,41 @@ class TFormFocus : public QObject {
   QWidget& FWindow;
 };
 
+// Follows the window: a close by the user hides the form, and closing the main form ends the
+// application's event loop.
+class TFormWindow : public QObject {
+ public:
+  TFormWindow(TForm& form, QWidget& window) : QObject(&window), FForm(form) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      FForm.SetVisible(false);
+      if (Application && Application->GetMainForm() == &FForm) QCoreApplication::quit();
+    }
+    return false;
+  }
+
+ private:
+  TForm& FForm;
+};
+
+// Notes the first paint of a window.
+class TPaintWatch : public QObject {
+ public:
+  explicit TPaintWatch(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted = true;
+    return false;
+  }
+  bool Painted = false;
+};
+
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
+  SetParentFont(false);  // a form has its own font
 }
 
 void TForm::SetCaption(const std::string& value) {
@@ -74,7 +108,8 @@ std::unique_ptr<THostBridge> TForm::CreateHost() {
   auto* widget = new THostWidget(*this, nullptr);
   widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
   widget->setAutoFillBackground(true);
-  new TFormFocus(*this, *widget);  // owned by the widget
+  new TFormFocus(*this, *widget);   // owned by the widget
+  new TFormWindow(*this, *widget);  // likewise
   return std::make_unique<THostBridge>(*this, widget);
 }
 
@@ -107,9 +142,39 @@ bool TApplication::HasDisplay() {
 
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), FImpl(std::make_unique<TImpl>()) {
-  if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  FImpl->App = std::make_unique<QApplication>(argc, argv);
+  if (!qApp) {
+    if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    FImpl->App = std::make_unique<QApplication>(argc, argv);
+  }
   Application = this;
+}
+
+void TApplication::InitializeModule(HMODULE module) {
+  if (!HasResource(module, "MAINICON")) return;
+  const std::string_view data = FindResourceData(module, "MAINICON");
+  QPixmap icon;
+  if (!icon.loadFromData(reinterpret_cast<const uchar*>(data.data()),
+                         static_cast<uint>(data.size()), "ICO"))
+    throw EInvalidGraphic(std::string("The resource MAINICON of module ") + module->Name +
+                          " is no icon");
+  QApplication::setWindowIcon(QIcon(icon));
+}
+
+TForm* TApplication::CreateFormFrom(TComponentClass formClass, HMODULE module) {
+  if (!formClass->InheritsFrom(TForm::ClassInfo()) || !formClass->Create)
+    throw Exception("CreateForm: " + formClass->ClassName + " is no form class");
+  std::unique_ptr<TComponent> form(formClass->Create(this));
+  ReadComponentRes(module, *form);
+  auto* result = dynamic_cast<TForm*>(form.release());
+  if (!FMainForm) {
+    FMainForm = result;
+    FreeNotification(result);
+  }
+  return result;
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  if (operation == TOperation::opRemove && component == FMainForm) FMainForm = nullptr;
 }
 
 TApplication::~TApplication() {
@@ -119,7 +184,20 @@ TApplication::~TApplication() {
 }
 
 int TApplication::Run() {
+  if (!FMainForm) return 0;
+  FMainForm->Show();
   return QApplication::exec();
+}
+
+void TApplication::ShowMainForm() {
+  if (!FMainForm) return;
+  TPaintWatch watch(*FMainForm->Host());
+  FMainForm->Show();
+  QElapsedTimer timer;
+  timer.start();
+  while (!watch.Painted && timer.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  QApplication::processEvents();
 }
 
 void TApplication::ProcessMessages() {

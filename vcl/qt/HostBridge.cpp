@@ -134,8 +134,7 @@ void TWinControl::HandleNeeded() {
   FHost = CreateHost();
   FHost->Widget()->setParent(GetParent() ? GetParent()->Host() : nullptr);
   FHost->Apply();
-  for (TControl* child : FControls)
-    if (auto* win = dynamic_cast<TWinControl*>(child)) win->Changed();
+  for (TControl* child : FControls) child->Changed();  // windowed or shown on this window
 }
 
 QWidget* TWinControl::Host() {

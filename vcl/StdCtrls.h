@@ -1,0 +1,33 @@
+// Standard controls: the static text.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "vcl/Controls.h"
+
+namespace vcl {
+
+class TLabelImpl;  // backend (vcl/qt)
+
+// Text on its parent's window, at the label's position, in its font; a control without a
+// window of its own. The text shows whole even where it runs past the label's Width.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* AOwner);
+  ~TLabel() override;
+  static TComponentClass ClassInfo();
+  TComponentClass ClassType() const override { return ClassInfo(); }
+
+  const std::string& GetCaption() const { return FCaption; }
+  void SetCaption(const std::string& value);
+
+ protected:
+  void Changed() override;
+
+ private:
+  std::string FCaption;
+  std::unique_ptr<TLabelImpl> FImpl;
+};
+
+}  // namespace vcl
