@@ -22,6 +22,7 @@ using vcl::Word;
 
 // Leading characters of each day name that the day header shows: 1, 2 or 3.
 enum TDayWidth : std::uint8_t { dw1Char = 0, dw2Char = 1, dw3Char = 2 };
+extern const vcl::TTypeInfo DayWidthType;  // its names, for stored forms
 
 // Days of the months 1..12 in a common year; the leap day is added by DaysInMonth.
 extern const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH;
@@ -36,6 +37,8 @@ struct TDateRec {
 class TCalButton : public vcl::TBitBtn {
  public:
   using vcl::TBitBtn::TBitBtn;
+  static vcl::TComponentClass ClassInfo();
+  vcl::TComponentClass ClassType() const override { return ClassInfo(); }
 };
 
 class TCalenPnl : public vcl::TCustomPanel {
@@ -44,6 +47,9 @@ class TCalenPnl : public vcl::TCustomPanel {
   explicit TCalenPnl(vcl::TComponent* AOwner);
   // Destroy: frees the lists; the owned buttons go with the component.
   ~TCalenPnl() override;
+  // The class with its published properties, in the order stored forms hold them.
+  static vcl::TComponentClass ClassInfo();
+  vcl::TComponentClass ClassType() const override { return ClassInfo(); }
 
   // Geometry
   static bool PointInRect(const TRect& rect, int x, int y);
