@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target calshow
-exec build/bin/calshow "$@"
+cmake --build --preset default -j "$(nproc)" --target datedemo
+exec build/bin/datedemo "$@"
