@@ -165,6 +165,8 @@ class TBitmap : public TPersistent {
   bool Empty() const { return GetWidth() == 0; }
   // The colour of a pixel as RGB.
   TColor GetPixel(int x, int y) const;
+  // Writes the bitmap as a PNG file; raises Exception naming the file when it cannot.
+  void SaveToPngFile(const std::string& path) const;
   const TBitmapImpl& Impl() const { return *FImpl; }
 
  private:

@@ -1,0 +1,107 @@
+// A small command-line form designer host: loads a component package, prints its package
+// information and the palette, and on request writes a component's palette picture or a
+// screenshot of one component made from a registered class.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "vcl/Forms.h"
+#include "vcl/Packages.h"
+#include "vcl/Palette.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: designhost PACKAGE [--picture CLASS FILE.png] [--create CLASS FILE.png]\n";
+
+void PrintPackage(const std::string& path, vcl::HMODULE package) {
+  const vcl::TPackageInfo info =
+      vcl::ReadPackageInfo(vcl::FindResourceData(package, "PACKAGEINFO"));
+  std::cout << "Package " << package->Name << " (" << path << ")\n  "
+            << (info.DesignOnly ? "design-time only" : "run-time") << "; requires";
+  for (const vcl::TPackageName& p : info.Requires) std::cout << ' ' << p.Name;
+  std::cout << "; contains";
+  for (const vcl::TPackageUnit& u : info.Contains) std::cout << ' ' << u.Name;
+  std::cout << "\n";
+}
+
+void PrintPalette() {
+  std::cout << "Palette:\n";
+  for (const std::string& page : vcl::PalettePages()) {
+    std::cout << "  " << page << ":";
+    for (const vcl::TPaletteEntry& e : vcl::PaletteEntries()) {
+      if (e.Page != page) continue;
+      vcl::TBitmap picture;
+      std::cout << ' ' << e.ComponentClass->ClassName << " (picture ";
+      if (vcl::LoadPalettePicture(e, picture))
+        std::cout << vcl::PalettePictureName(e.ComponentClass) << ", " << picture.GetWidth()
+                  << " x " << picture.GetHeight() << ")";
+      else
+        std::cout << "none)";
+    }
+    std::cout << "\n";
+  }
+}
+
+const vcl::TPaletteEntry& FindEntry(const std::string& className) {
+  for (const vcl::TPaletteEntry& e : vcl::PaletteEntries())
+    if (e.ComponentClass->ClassName == className) return e;
+  throw vcl::Exception("No component " + className + " on the palette");
+}
+
+void WritePicture(const std::string& className, const std::string& file) {
+  vcl::TBitmap picture;
+  if (!vcl::LoadPalettePicture(FindEntry(className), picture))
+    throw vcl::Exception(className + " has no palette picture");
+  picture.SaveToPngFile(file);
+  std::cout << "Palette picture of " << className << " written to " << file << "\n";
+}
+
+void WriteScreenshot(vcl::TApplication& app, const std::string& className,
+                     const std::string& file) {
+  const vcl::TComponentClass cls = FindEntry(className).ComponentClass;
+  if (!cls->Create) throw vcl::Exception(className + " cannot be made by name");
+  auto* form = new vcl::TForm(&app);
+  form->SetCaption(className);
+  vcl::TComponent* component = cls->Create(form);
+  if (auto* control = dynamic_cast<vcl::TControl*>(component)) {
+    control->SetParent(form);
+    control->SetLeft(8);
+    control->SetTop(8);
+    form->SetBounds(100, 100, control->GetWidth() + 16, control->GetHeight() + 16);
+  }
+  form->Show();
+  app.ProcessMessages();
+  form->SaveScreenshot(file);
+  delete form;  // the component goes with it, before its package is unloaded
+  std::cout << "Screenshot of a new " << className << " written to " << file << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vcl::TApplication app(argc, argv);  // takes its own options (-platform ...) out of argv
+  if (argc < 2 || (argc - 2) % 3 != 0) {
+    std::cerr << Usage;
+    return 2;
+  }
+  try {
+    const std::string path = argv[1];
+    const vcl::HMODULE package = vcl::LoadPackage(path);
+    PrintPackage(path, package);
+    PrintPalette();
+    for (int i = 2; i < argc; i += 3) {
+      if (std::strcmp(argv[i], "--picture") == 0)
+        WritePicture(argv[i + 1], argv[i + 2]);
+      else if (std::strcmp(argv[i], "--create") == 0)
+        WriteScreenshot(app, argv[i + 1], argv[i + 2]);
+      else
+        throw vcl::Exception(std::string("unknown option ") + argv[i] + "\n" + Usage);
+    }
+    vcl::UnloadPackage(package);
+  } catch (const std::exception& e) {
+    std::cerr << "designhost: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,230 @@
+#include "vcl/Packages.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "vcl/Palette.h"
+
+namespace vcl {
+
+namespace {
+
+std::map<std::string, int>& StartCounts() {
+  static std::map<std::string, int> counts;
+  return counts;
+}
+
+TUnitObserver& UnitObserver() {
+  static TUnitObserver observer;
+  return observer;
+}
+
+void CountUnit(const char* name, int change) {
+  const int count = StartCounts()[name] += change;
+  if (UnitObserver()) UnitObserver()(name, count);
+}
+
+template <std::size_t... I>
+constexpr auto MakePlatformTable(std::index_sequence<I...>) {
+  return std::array<TPackageUnitEntry, sizeof...(I)>{
+      PlatformUnitEntry<static_cast<TPlatformUnit>(I)>...};
+}
+
+constexpr auto PlatformUnits = MakePlatformTable(
+    std::make_index_sequence<static_cast<std::size_t>(TPlatformUnit::Palette) + 1>());
+
+// The platform's own start-up and shut-down, as the library is loaded and ends.
+struct TPlatformStart {
+  TPlatformStart() { InitializePackage(Table()); }
+  ~TPlatformStart() { FinalizePackage(Table()); }
+  static TPackageInfoTable Table() {
+    return {static_cast<int>(PlatformUnits.size()), PlatformUnits.data()};
+  }
+} platformStart;
+
+struct TLoadedPackage {
+  void* Library;
+  HMODULE Module;
+  TPackageProc Finalize;
+};
+
+std::vector<TLoadedPackage>& LoadedPackages() {
+  static std::vector<TLoadedPackage> packages;
+  return packages;
+}
+
+// The symbol when the library itself defines it, not one of the libraries it needs.
+void* OwnSymbol(void* library, const std::string& name) {
+  void* symbol = dlsym(library, name.c_str());
+  link_map* map = nullptr;
+  Dl_info info{};
+  if (!symbol || dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !dladdr(symbol, &info))
+    return nullptr;
+  return std::strcmp(info.dli_fname, map->l_name) == 0 ? symbol : nullptr;
+}
+
+// Closes the library on the way out unless released.
+class TLibraryGuard {
+ public:
+  explicit TLibraryGuard(void* library) : FLibrary(library) {}
+  ~TLibraryGuard() {
+    if (FLibrary) dlclose(FLibrary);
+  }
+  TLibraryGuard(const TLibraryGuard&) = delete;
+  TLibraryGuard& operator=(const TLibraryGuard&) = delete;
+  void* Release() { return std::exchange(FLibrary, nullptr); }
+
+ private:
+  void* FLibrary;
+};
+
+// What is wrong with the package information of the module, or "" when nothing is.
+std::string CheckPackageInfo(const TPackageInfo& info, HMODULE module) {
+  if (info.Kind != TModuleKind::mkPackage) return "PACKAGEINFO: the module is not a package";
+  const auto required = [&](const std::string& name) {
+    return std::any_of(info.Requires.begin(), info.Requires.end(),
+                       [&](const TPackageName& p) { return p.Name == name; });
+  };
+  if (!required("vcl30")) return "PACKAGEINFO: the package does not require vcl30";
+  const std::vector<HMODULE> modules = Modules();
+  for (const TPackageName& p : info.Requires)
+    if (std::none_of(modules.begin(), modules.end(), [&](HMODULE m) { return m->Name == p.Name; }))
+      return "PACKAGEINFO: the required package " + p.Name + " is not loaded";
+  const auto main = std::find_if(info.Contains.begin(), info.Contains.end(),
+                                 [](const TPackageUnit& u) { return u.MainUnit && u.PackageUnit; });
+  if (main == info.Contains.end())
+    return "PACKAGEINFO: no contained unit is the package's main unit";
+  if (main->Name != module->Name)
+    return "PACKAGEINFO: it describes the package " + main->Name + ", not " + module->Name;
+  return "";
+}
+
+// The mangled name of the routine Register of a unit: Unit::Register().
+std::string RegisterSymbol(const std::string& unit) {
+  return "_ZN" + std::to_string(unit.size()) + unit + "8RegisterEv";
+}
+
+}  // namespace
+
+void InitializePackage(const TPackageInfoTable& table) {
+  for (int i = 0; i < table.UnitCount; ++i)
+    if (table.UnitInfo[i].Init) table.UnitInfo[i].Init();
+}
+
+void FinalizePackage(const TPackageInfoTable& table) {
+  for (int i = table.UnitCount - 1; i >= 0; --i)
+    if (table.UnitInfo[i].FInit) table.UnitInfo[i].FInit();
+}
+
+void StartUnit(const char* name) {
+  CountUnit(name, +1);
+}
+
+void FinishUnit(const char* name) {
+  CountUnit(name, -1);
+}
+
+int UnitStartCount(const std::string& name) {
+  const auto it = StartCounts().find(name);
+  return it == StartCounts().end() ? 0 : it->second;
+}
+
+TUnitObserver SetUnitObserver(TUnitObserver observer) {
+  return std::exchange(UnitObserver(), std::move(observer));
+}
+
+const char* UnitName(TPlatformUnit unit) {
+  static constexpr const char* names[] = {"System",      "Types",    "Resources", "Classes",
+                                          "TypInfo",     "Graphics", "Controls",  "ExtCtrls",
+                                          "Buttons",     "StdCtrls", "Forms",     "Windows",
+                                          "PackageInfo", "Packages", "Palette"};
+  static_assert(std::size(names) == PlatformUnits.size());
+  return names[static_cast<std::size_t>(unit)];
+}
+
+HMODULE FindHInstance(const void* address) {
+  Dl_info wanted{};
+  if (!dladdr(address, &wanted)) return nullptr;
+  for (HMODULE module : Modules()) {
+    Dl_info info{};
+    if (dladdr(module, &info) && info.dli_fbase == wanted.dli_fbase) return module;
+  }
+  return nullptr;
+}
+
+HMODULE LoadPackage(const std::string& path) {
+  const auto error = [&](const std::string& what) {
+    return EPackageError("Cannot load package " + path + ": " + what);
+  };
+  if (!std::filesystem::is_regular_file(path)) throw error("there is no such file");
+  // An absolute path, so that dlopen does not search the library path for a bare name.
+  void* library = dlopen(std::filesystem::absolute(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) throw error(dlerror());
+  TLibraryGuard guard(library);
+  if (std::any_of(LoadedPackages().begin(), LoadedPackages().end(),
+                  [&](const TLoadedPackage& p) { return p.Library == library; }))
+    throw error("the package is already loaded");
+
+  std::string missing;
+  void* entries[3] = {};
+  const char* names[3] = {"GetPackageInfo", "Initialize", "Finalize"};
+  for (int i = 0; i < 3; ++i)
+    if (!(entries[i] = OwnSymbol(library, names[i])))
+      missing += std::string(missing.empty() ? "" : ", ") + names[i];
+  if (!missing.empty())
+    throw error("the library does not export the package entry points " + missing);
+  const auto getPackageInfo = reinterpret_cast<TPackageInfoProc>(entries[0]);
+  const auto initialize = reinterpret_cast<TPackageProc>(entries[1]);
+  const auto finalize = reinterpret_cast<TPackageProc>(entries[2]);
+
+  const HMODULE module = FindHInstance(entries[0]);
+  if (!module) throw error("the library has no resource table");
+  if (!HasResource(module, "PACKAGEINFO")) throw error("the library has no PACKAGEINFO resource");
+  TPackageInfo info;
+  try {
+    info = ReadPackageInfo(FindResourceData(module, "PACKAGEINFO"));
+  } catch (const EPackageError& e) {
+    throw error(e.what());
+  }
+  if (const std::string fault = CheckPackageInfo(info, module); !fault.empty()) throw error(fault);
+  const TPackageInfoTable* table = getPackageInfo();
+  if (!table || table->UnitCount <= 0 || !table->UnitInfo)
+    throw error("GetPackageInfo returns no unit table");
+
+  initialize();
+  LoadedPackages().push_back({guard.Release(), module, finalize});
+  for (const TPackageUnit& unit : info.Contains) {
+    const auto registerUnit =
+        reinterpret_cast<TPackageProc>(OwnSymbol(library, RegisterSymbol(unit.Name)));
+    if (!registerUnit) continue;
+    try {
+      registerUnit();
+    } catch (const std::exception& e) {
+      UnloadPackage(module);
+      throw error("the Register routine of unit " + unit.Name + " failed: " + e.what());
+    }
+  }
+  return module;
+}
+
+void UnloadPackage(HMODULE module) {
+  auto& packages = LoadedPackages();
+  const auto it = std::find_if(packages.begin(), packages.end(),
+                               [&](const TLoadedPackage& p) { return p.Module == module; });
+  if (it == packages.end())
+    throw EPackageError(std::string("Cannot unload ") + (module ? module->Name : "(none)") +
+                        ": it is not a loaded package");
+  const TLoadedPackage package = *it;
+  packages.erase(it);
+  UnregisterModuleComponents(module);
+  package.Finalize();
+  dlclose(package.Library);
+}
+
+}  // namespace vcl

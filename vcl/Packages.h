@@ -1,0 +1,93 @@
+// Packages: shared libraries that a program such as a form designer loads at run time. Each
+// exports three entry points, under a plain name and under its main unit's qualified name:
+//   GetPackageInfo  returns its unit table;
+//   Initialize      starts its units (InitializePackage with that table);
+//   Finalize        shuts them down (FinalizePackage).
+// A unit's start-up and shut-down routines keep the platform's count of how often the unit
+// has been started.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "vcl/PackageInfo.h"
+#include "vcl/Resources.h"
+
+namespace vcl {
+
+using TUnitProc = void (*)();
+
+struct TPackageUnitEntry {
+  TUnitProc Init;
+  TUnitProc FInit;
+};
+
+// A package's units, start-up order.
+struct TPackageInfoTable {
+  int UnitCount;
+  const TPackageUnitEntry* UnitInfo;
+};
+
+using TPackageInfoProc = const TPackageInfoTable* (*)();
+using TPackageProc = void (*)();
+
+// Runs the start-up routines in table order; the shut-down routines in reverse order.
+void InitializePackage(const TPackageInfoTable& table);
+void FinalizePackage(const TPackageInfoTable& table);
+
+// Counts one start-up or one shut-down of the named unit and tells the unit observer.
+void StartUnit(const char* name);
+void FinishUnit(const char* name);
+int UnitStartCount(const std::string& name);
+// Told the unit's name and its start count after every change.
+using TUnitObserver = std::function<void(const std::string& unit, int count)>;
+// Replaces the observer; returns the previous one.
+TUnitObserver SetUnitObserver(TUnitObserver observer);
+
+// The units of the platform, in start-up order. The platform starts them all once when it
+// is loaded; every package lists those it uses in its own unit table.
+enum class TPlatformUnit {
+  System,
+  Types,
+  Resources,
+  Classes,
+  TypInfo,
+  Graphics,
+  Controls,
+  ExtCtrls,
+  Buttons,
+  StdCtrls,
+  Forms,
+  Windows,
+  PackageInfo,
+  Packages,
+  Palette,
+};
+const char* UnitName(TPlatformUnit unit);
+
+template <TPlatformUnit U>
+void StartPlatformUnit() {
+  StartUnit(UnitName(U));
+}
+template <TPlatformUnit U>
+void FinishPlatformUnit() {
+  FinishUnit(UnitName(U));
+}
+// The start-up and shut-down pair of a platform unit, for a package's unit table.
+template <TPlatformUnit U>
+inline constexpr TPackageUnitEntry PlatformUnitEntry{&StartPlatformUnit<U>, &FinishPlatformUnit<U>};
+
+// Loads a package as a form designer does: opens the library, finds its entry points, checks
+// its package information (a package that requires vcl30 and contains its main unit), runs
+// its Initialize and then the Register routine of every unit it contains. Returns the
+// package's module. Raises EPackageError naming the file and what is wrong; the palette and
+// the unit start counts are then as they were.
+HMODULE LoadPackage(const std::string& path);
+// Takes the package's components off the palette, runs its Finalize and closes the library.
+// Every component made from the package must be gone by then.
+void UnloadPackage(HMODULE module);
+
+// The module whose code or data holds the address, or nullptr.
+HMODULE FindHInstance(const void* address);
+
+}  // namespace vcl
