@@ -53,6 +53,26 @@ TEST_F(DatepanelsLoaded, BadPackagesAreRefusedAndChangeNothing) {
   }
 }
 
+TEST_F(DatepanelsLoaded, AFailedRegisterIsUndone) {
+  const std::vector<TPaletteEntry> palette = PaletteEntries();
+  UnitRecorder units;
+  try {
+    LoadPackage(FAKE_REGISTER_FAILS_PATH);
+    ADD_FAILURE() << "loaded";
+  } catch (const EPackageError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::string("Cannot load package ") + FAKE_REGISTER_FAILS_PATH +
+                  ": the Register routine of unit FakeUnit failed: no licence");
+  }
+  // The component it put on the palette is gone, and its unit was shut down again.
+  EXPECT_EQ(PaletteEntries(), palette);
+  EXPECT_EQ(GetClass("TFake"), nullptr);
+  ASSERT_EQ(units.Events.size(), 2u);
+  EXPECT_EQ(units.Events[0].Unit, "FakeUnit");
+  EXPECT_EQ(units.Events[1].Unit, "FakeUnit");
+  EXPECT_EQ(units.Events[1].Count, 0);
+}
+
 TEST(PackageUnloading, AModuleThatIsNoLoadedPackageIsRefused) {
   try {
     UnloadPackage(HInstance());
