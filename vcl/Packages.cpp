@@ -87,15 +87,9 @@ class TLibraryGuard {
 // What is wrong with the package information of the module, or "" when nothing is.
 std::string CheckPackageInfo(const TPackageInfo& info, HMODULE module) {
   if (info.Kind != TModuleKind::mkPackage) return "PACKAGEINFO: the module is not a package";
-  const auto required = [&](const std::string& name) {
-    return std::any_of(info.Requires.begin(), info.Requires.end(),
-                       [&](const TPackageName& p) { return p.Name == name; });
-  };
-  if (!required("vcl30")) return "PACKAGEINFO: the package does not require vcl30";
-  const std::vector<HMODULE> modules = Modules();
-  for (const TPackageName& p : info.Requires)
-    if (std::none_of(modules.begin(), modules.end(), [&](HMODULE m) { return m->Name == p.Name; }))
-      return "PACKAGEINFO: the required package " + p.Name + " is not loaded";
+  if (std::none_of(info.Requires.begin(), info.Requires.end(),
+                   [](const TPackageName& p) { return p.Name == "vcl30"; }))
+    return "PACKAGEINFO: the package does not require vcl30";
   const auto main = std::find_if(info.Contains.begin(), info.Contains.end(),
                                  [](const TPackageUnit& u) { return u.MainUnit && u.PackageUnit; });
   if (main == info.Contains.end())
@@ -179,7 +173,6 @@ HMODULE LoadPackage(const std::string& path) {
       missing += std::string(missing.empty() ? "" : ", ") + names[i];
   if (!missing.empty())
     throw error("the library does not export the package entry points " + missing);
-  const auto getPackageInfo = reinterpret_cast<TPackageInfoProc>(entries[0]);
   const auto initialize = reinterpret_cast<TPackageProc>(entries[1]);
   const auto finalize = reinterpret_cast<TPackageProc>(entries[2]);
 
@@ -193,9 +186,6 @@ HMODULE LoadPackage(const std::string& path) {
     throw error(e.what());
   }
   if (const std::string fault = CheckPackageInfo(info, module); !fault.empty()) throw error(fault);
-  const TPackageInfoTable* table = getPackageInfo();
-  if (!table || table->UnitCount <= 0 || !table->UnitInfo)
-    throw error("GetPackageInfo returns no unit table");
 
   initialize();
   LoadedPackages().push_back({guard.Release(), module, finalize});
