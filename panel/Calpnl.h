@@ -164,7 +164,12 @@ class TCalenPnl : public vcl::TCustomPanel {
   void Layout();
   // Selects a date for SetMonth, SetDay and SetYear: the event, the rebuild, the repaint.
   void SelectDate(int year, int month, int day);
+  // The colour of a grid cell's day text: weekday, holiday, marked day, other month.
   TColor CellColor(int index) const;
+  // ColSunday, ColSaturday or clBlack for day column 1..7.
+  TColor WeekdayColor(int column) const;
+  // Draws the day text of a grid cell centred in rect, in the canvas's font.
+  void DrawDayText(int index, const TRect& rect);
 
   int FMouseX = 0, FMouseY = 0;
   TCalButton* FPrevMonthButton = nullptr;
@@ -187,6 +192,7 @@ class TCalenPnl : public vcl::TCustomPanel {
          FColMarked = vcl::clBlack;
   std::unique_ptr<vcl::TStringList> FHolidays, FMarkdays;
   long FGridBuildCount = 0;
+  bool FPainting = false;  // inside Paint: drawing is shown when the paint ends
 };
 
 }  // namespace Calpnl

@@ -1,8 +1,192 @@
-// Painting of the calendar.
+// Painting of the calendar: the month header and its buttons, the day names, the month grid
+// and the week numbers.
 #include "panel/Calpnl.h"
+#include "vcl/Windows.h"
 
 namespace Calpnl {
 
-void TCalenPnl::Paint() { vcl::TCustomPanel::Paint(); }
+using vcl::TCanvas;
+
+namespace {
+
+constexpr unsigned Centred = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_CENTER;
+constexpr unsigned TopCentred = vcl::DT_SINGLELINE | vcl::DT_CENTER;
+
+void DrawWhole(TCanvas& canvas, const std::string& text, const TRect& rect, unsigned flags) {
+  vcl::DrawText(canvas.Handle(), text, vcl::Utf8Length(text), rect, flags);
+}
+
+void MoveRight(TRect& rect, int width) {
+  rect.Left = rect.Right;
+  rect.Right += width;
+}
+
+// Sets the flag for the lifetime of the scope.
+class TScopedFlag {
+ public:
+  explicit TScopedFlag(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TScopedFlag() { FFlag = false; }
+  TScopedFlag(const TScopedFlag&) = delete;
+  TScopedFlag& operator=(const TScopedFlag&) = delete;
+
+ private:
+  bool& FFlag;
+};
+
+}  // namespace
+
+void TCalenPnl::Paint() {
+  const TScopedFlag painting(FPainting);
+  vcl::TCustomPanel::Paint();
+  Layout();
+  TCanvas& canvas = GetCanvas();
+  canvas.Brush.Color = vcl::clBtnFace;
+  canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
+  canvas.FillRect(FGridRect);
+  FCurIndex = GetMonthBegin() + FDay - 1;
+  if (FShowDate) {
+    ShowButtons();
+    DrawMonthHeader();
+  } else {
+    HideButtons();
+  }
+  DrawDaysHeader();
+  DrawDates();
+  if (FShowWeeks) DrawWeeks();
+  DrawFocusFrame(FCurIndex);
+}
+
+void TCalenPnl::ShowButtons() {
+  const auto place = [](TCalButton& button, const TRect& r) {
+    button.SetLeft(r.Left);
+    button.SetTop(r.Top);
+    button.SetHeight(r.Bottom - r.Top);
+    button.SetWidth(r.Right - r.Left);
+    button.Show();
+  };
+  place(*FPrevMonthButton, GetLeftButtonRect());
+  place(*FNextMonthButton, GetRightButtonRect());
+  FPrevMonthButton->SetHint(FGermanDate ? "Letzter Monat" : "Previous Month");
+  FNextMonthButton->SetHint(FGermanDate ? "N\u00e4chster Monat" : "Next Month");
+  FPrevMonthButton->SetShowHint(FShowButtonHints);
+  FNextMonthButton->SetShowHint(FShowButtonHints);
+}
+
+void TCalenPnl::HideButtons() {
+  FPrevMonthButton->Hide();
+  FNextMonthButton->Hide();
+}
+
+// Leaves the font bold: the week column's heading in DrawDaysHeader inherits it.
+void TCalenPnl::DrawMonthHeader() {
+  TCanvas& canvas = GetCanvas();
+  canvas.Font.SetColor(vcl::clBlack);
+  canvas.Font.SetStyle({vcl::fsBold});
+  const std::string text =
+      vcl::FormatDateTime(FUseLongDate ? "mmmm yyyy" : "mmm yyyy", FCalendarDate);
+  int top = ((FCalRect.Bottom - FCalRect.Top) / 20) * 2;
+  if (top == 0) top = 1;
+  // Clear of the 16-pixel month buttons at both ends.
+  const int inset = (FCalRect.Right - FCalRect.Left) / 20 + 17;
+  TRect rect;
+  rect.Top = FCalRect.Top + top;
+  rect.Bottom = rect.Top + FRowHeight;
+  rect.Left = FCalRect.Left + inset;
+  rect.Right = FCalRect.Right - inset;
+  canvas.Brush.Color = vcl::clBtnFace;
+  canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
+  canvas.FillRect(rect);
+  DrawWhole(canvas, text, rect, TopCentred);
+}
+
+void TCalenPnl::DrawDaysHeader() {
+  TCanvas& canvas = GetCanvas();
+  TRect rect{FCalRect.Left, FCalRect.Top + (FShowDate ? FRowHeight : 0), FCalRect.Left + FColWidth,
+             FCalRect.Bottom};
+  if (FShowWeeks) {
+    canvas.Font.SetColor(vcl::clTeal);
+    DrawWhole(canvas, FGermanDate ? "KW" : "CW", rect, Centred);
+    MoveRight(rect, FColWidth);
+  }
+  canvas.Font.SetStyle({vcl::fsBold});
+  const int letters = static_cast<int>(FDayWidth) + 1;
+  for (int column = 1; column <= 7; ++column) {
+    canvas.Font.SetColor(WeekdayColor(column));
+    // Names 1..7 run from Sunday; a week from Monday reads 2..8, where 8 is Sunday again.
+    DrawWhole(canvas, vcl::Utf8Left(FDayNames[FGermanDate ? column + 1 : column], letters), rect,
+              Centred);
+    MoveRight(rect, FColWidth);
+  }
+  canvas.Font.SetColor(vcl::clBlack);
+  canvas.Font.SetStyle({});
+
+  // Two separator lines inside the day-name row, just above the grid.
+  const int y = FGridRect.Top - 4;
+  canvas.Pen.Color = vcl::clBtnHighlight;
+  canvas.MoveTo(FCalRect.Left, y);
+  canvas.LineTo(FCalRect.Right, y);
+  canvas.Pen.Color = vcl::clBtnShadow;
+  canvas.MoveTo(FCalRect.Left, y + 1);
+  canvas.LineTo(FCalRect.Right, y + 1);
+}
+
+void TCalenPnl::DrawDates() {
+  TCanvas& canvas = GetCanvas();
+  canvas.Font.SetStyle({});
+  canvas.Pen.Color = vcl::clBlack;
+  for (int index = 1; index <= 42; ++index) {
+    canvas.Font.SetColor(CellColor(index));
+    DrawDayText(index, GetRectFromIndex(index));
+    canvas.Font.SetColor(vcl::clBlack);
+  }
+}
+
+// Each week that the month touches gets one label, beside the grid row it fills.
+void TCalenPnl::DrawWeeks() {
+  int previous = 0, count = 0;
+  const int days = DaysInMonth(FMonth, FYear);
+  for (int day = 1; day <= days; ++day) {
+    const int week = WeekNo(vcl::EncodeDate(static_cast<Word>(FYear), static_cast<Word>(FMonth),
+                                            static_cast<Word>(day)));
+    if (week == previous) continue;
+    FWeekLabels[count++] = vcl::IntToStr(week);
+    previous = week;
+  }
+
+  TCanvas& canvas = GetCanvas();
+  canvas.Font.SetStyle({});
+  canvas.Pen.Color = vcl::clBlack;
+  canvas.Font.SetColor(vcl::clTeal);
+  TRect rect{FGridRect.Left - FColWidth, 0, FGridRect.Left, 0};
+  for (int i = 0; i < count; ++i) {
+    rect.Top = FGridRect.Top + i * FRowHeight;
+    rect.Bottom = rect.Top + FRowHeight;
+    DrawWhole(canvas, FWeekLabels[i], rect, Centred);
+  }
+  canvas.Font.SetColor(vcl::clBlack);
+}
+
+TColor TCalenPnl::WeekdayColor(int column) const {
+  if (column == (FGermanDate ? 7 : 1)) return FColSunday;
+  if (column == (FGermanDate ? 6 : 7)) return FColSaturday;
+  return vcl::clBlack;
+}
+
+// The last rule that applies wins: a neighbouring month's day is always grey.
+TColor TCalenPnl::CellColor(int index) const {
+  const std::string& label = FDateCells[index];
+  const std::string dayText = label.substr(1);
+  TColor color = WeekdayColor((index - 1) % 7 + 1);
+  if (CheckHoliday(*FHolidays, dayText, FMonth)) color = FColHoliday;
+  if (CheckHoliday(*FMarkdays, dayText, FMonth)) color = FColMarked;
+  if (label[0] == '-') color = vcl::clBtnShadow;
+  return color;
+}
+
+// The label's first character is its marker; the rest is the day text.
+void TCalenPnl::DrawDayText(int index, const TRect& rect) {
+  const std::string& label = FDateCells[index];
+  vcl::DrawText(GetCanvas().Handle(), label.substr(1), vcl::Utf8Length(label) - 1, rect, Centred);
+}
 
 }  // namespace Calpnl

@@ -84,6 +84,10 @@ TDateTime Date();
 // Rounds toward zero; raises EConvertError when the value does not fit 32 bits.
 int Trunc(double value);
 std::string IntToStr(int value);
+// The date in the format: d, dd, ddd, dddd (day, two digits, short and long day name); m, mm,
+// mmm, mmmm (month likewise); yy, yyyy (year in two or four digits); text in quotes as it
+// stands; any other character copied. Letters are case-insensitive.
+std::string FormatDateTime(const std::string& format, TDateTime date);
 
 // The serial day a value falls on (rounded to milliseconds, whole part toward zero),
 // and the value moved by whole days with its time of day kept.

@@ -1,0 +1,73 @@
+// The cost of painting the calendar panel: a full paint beside the toolkit's own calendar
+// widget of the same size, and the two-cell redraw after a move within the month.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+
+#include "panel/Calpnl.h"
+#include "vcl/qt/Canvas.h"
+
+namespace {
+
+// The 250 x 177 panel with the month header and the week column, on 10 March 2024.
+std::unique_ptr<Calpnl::TCalenPnl> MakePanel() {
+  auto panel = std::make_unique<Calpnl::TCalenPnl>(nullptr);
+  panel->SetBounds(0, 0, 250, 177);
+  panel->SetShowDate(true);
+  panel->SetShowWeeks(true);
+  panel->SetCalendarDate(vcl::EncodeDate(2024, 3, 10));
+  panel->HandleNeeded();
+  panel->PaintSurface();
+  return panel;
+}
+
+// Each iteration is one paint as a paint event makes it: the painter begins and ends.
+void BM_PanelFullPaint(benchmark::State& state) {
+  const auto panel = MakePanel();
+  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  for (auto _ : state) {
+    panel->PaintSurface();
+    canvas.End();
+  }
+}
+BENCHMARK(BM_PanelFullPaint);
+
+void BM_CalendarWidgetRender(benchmark::State& state) {
+  QCalendarWidget widget;
+  widget.resize(250, 177);
+  widget.setSelectedDate(QDate(2024, 3, 10));
+  QImage image(250, 177, QImage::Format_RGB32);
+  widget.render(&image);
+  for (auto _ : state) widget.render(&image);
+}
+BENCHMARK(BM_CalendarWidgetRender);
+
+// One move by a day, forward and back in turn, and the redraw of the two cells it changes.
+void BM_FocusFrameTwoCells(benchmark::State& state) {
+  const auto panel = MakePanel();
+  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  int step = 1;
+  for (auto _ : state) {
+    panel->SetDate(step);
+    panel->DrawFocusFrame(panel->GetCurIndex());
+    canvas.End();
+    step = -step;
+  }
+}
+BENCHMARK(BM_FocusFrameTwoCells);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

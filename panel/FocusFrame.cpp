@@ -1,0 +1,46 @@
+// The selected date: bold inside a one-pixel sunken frame; the cell selected before it is
+// drawn plain again.
+#include <vector>
+
+#include "panel/Calpnl.h"
+
+namespace Calpnl {
+
+void TCalenPnl::DrawFocusFrame(int index) {
+  if (index <= 0 || index >= 42) return;
+  vcl::TCanvas& canvas = GetCanvas();
+  std::vector<TRect> changed;
+  if (FPrevIndex > 0) {
+    canvas.Font.SetColor(CellColor(FPrevIndex));
+    canvas.Font.SetStyle({});
+    canvas.Brush.Color = vcl::clBtnFace;
+    canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
+    const TRect previous = GetRectFromIndex(FPrevIndex);
+    canvas.FillRect(previous);
+    DrawDayText(FPrevIndex, previous);
+    changed.push_back(previous);
+  }
+
+  // Drawn over the plain text without clearing: the opaque text box covers it.
+  canvas.Font.SetColor(CellColor(index));
+  canvas.Font.SetStyle({vcl::fsBold});
+  const TRect rect = GetRectFromIndex(index);
+  DrawDayText(index, rect);
+
+  // LineTo leaves out its end point, so this is exactly the cell's outer ring of pixels.
+  canvas.Pen.Color = vcl::clBtnShadow;
+  canvas.MoveTo(rect.Left, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Top);
+  canvas.LineTo(rect.Right - 1, rect.Top);
+  canvas.Pen.Color = vcl::clBtnHighlight;
+  canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Bottom - 1);
+  canvas.Pen.Color = vcl::clBlack;
+  canvas.Font.SetStyle({});
+
+  // After a key or a click the two cells go to the screen on their own; a paint shows all.
+  changed.push_back(rect);
+  if (!FPainting) ShowRects(changed);
+}
+
+}  // namespace Calpnl

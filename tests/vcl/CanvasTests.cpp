@@ -1,0 +1,298 @@
+// The canvas on a control's surface: fills, lines, colours through the palette, and text
+// placed and clipped as the window system does it, pixel for pixel like a plain QPainter.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+#include <set>
+#include <vector>
+
+#include "vcl/Controls.h"
+#include "vcl/Windows.h"
+
+namespace {
+
+using namespace vcl;
+
+constexpr TColor White = RGB(255, 255, 255);
+constexpr unsigned Centred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;  // 37
+constexpr unsigned TopCentred = DT_SINGLELINE | DT_CENTER;            // 33
+
+// A control with a surface and nothing painted on it but white.
+class CanvasTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    sheet.SetBounds(0, 0, 200, 40);
+    sheet.HandleNeeded();
+    sheet.PaintSurface();
+    Clear();
+  }
+  void Clear() {
+    canvas().Brush = {White, TBrushStyle::bsSolid};
+    canvas().FillRect({0, 0, 200, 40});
+  }
+  TCanvas& canvas() { return sheet.GetCanvas(); }
+  std::set<std::pair<int, int>> PixelsNot(TColor colour) {
+    std::set<std::pair<int, int>> found;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (canvas().GetPixel(x, y) != colour) found.insert({x, y});
+    return found;
+  }
+  // The smallest rectangle around the pixels of that colour.
+  TRect BoxOf(TColor colour) {
+    TRect box{200, 40, 0, 0};
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (canvas().GetPixel(x, y) == colour)
+          box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                 std::max(box.Bottom, y + 1)};
+    return box;
+  }
+  void UseFont(const char* name, int height, TFontStyles style = {}) {
+    canvas().Font.SetName(name);
+    canvas().Font.SetHeight(height);
+    canvas().Font.SetStyle(style);
+  }
+
+  TCustomControl sheet{nullptr};
+};
+
+TEST_F(CanvasTest, FillRectCoversLeftTopUpToRightBottom) {
+  const struct {
+    TRect rect;
+    int pixels;
+  } cases[] = {{{2, 3, 6, 5}, 8}, {{5, 5, 5, 9}, 0}, {{6, 3, 2, 5}, 0}, {{-3, -3, 1, 1}, 1}};
+  for (const auto& c : cases) {
+    Clear();
+    canvas().Brush.Color = clRed;
+    canvas().FillRect(c.rect);
+    const auto painted = PixelsNot(White);
+    EXPECT_EQ(static_cast<int>(painted.size()), c.pixels);
+    for (const auto& [x, y] : painted) {
+      EXPECT_TRUE(x >= c.rect.Left && x < c.rect.Right && y >= c.rect.Top && y < c.rect.Bottom);
+      EXPECT_EQ(canvas().GetPixel(x, y), clRed);
+    }
+  }
+  Clear();
+  canvas().Brush = {clRed, TBrushStyle::bsClear};
+  canvas().FillRect({2, 3, 6, 5});
+  EXPECT_TRUE(PixelsNot(White).empty()) << "a clear brush fills nothing";
+}
+
+TEST_F(CanvasTest, LineToLeavesOutItsEndPoint) {
+  using Pixels = std::set<std::pair<int, int>>;
+  const struct {
+    TPoint from, to;
+    Pixels pixels;
+  } cases[] = {
+      {{2, 5}, {6, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+      {{6, 5}, {2, 5}, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+      {{4, 1}, {4, 4}, {{4, 1}, {4, 2}, {4, 3}}},
+      {{4, 4}, {4, 1}, {{4, 4}, {4, 3}, {4, 2}}},
+      {{4, 4}, {4, 4}, {}},
+      {{1, 1}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}}},
+  };
+  for (const auto& c : cases) {
+    Clear();
+    canvas().Pen.Color = clNavy;
+    canvas().MoveTo(c.from.X, c.from.Y);
+    canvas().LineTo(c.to.X, c.to.Y);
+    EXPECT_EQ(PixelsNot(White), c.pixels)
+        << c.from.X << "," << c.from.Y << " to " << c.to.X << "," << c.to.Y;
+    EXPECT_EQ(canvas().GetPenPos(), c.to);
+  }
+}
+
+TEST_F(CanvasTest, SystemColoursFollowTheControlsPaletteNamedOnesAreRgb) {
+  QPalette palette = sheet.Host()->palette();
+  palette.setColor(QPalette::Button, QColor(10, 20, 30));
+  palette.setColor(QPalette::Dark, QColor(40, 50, 60));
+  palette.setColor(QPalette::Light, QColor(70, 80, 90));
+  sheet.Host()->setPalette(palette);
+  const struct {
+    TColor colour, shown;
+  } cases[] = {{clBtnFace, RGB(10, 20, 30)},      {clBtnShadow, RGB(40, 50, 60)},
+               {clBtnHighlight, RGB(70, 80, 90)}, {clTeal, RGB(0, 128, 128)},
+               {clPurple, RGB(128, 0, 128)},      {clBlack, RGB(0, 0, 0)}};
+  for (const auto& c : cases) {
+    canvas().Brush.Color = c.colour;
+    canvas().FillRect({0, 0, 1, 1});
+    EXPECT_EQ(canvas().GetPixel(0, 0), c.shown);
+  }
+}
+
+struct FontCase {
+  const char* face;
+  int height;
+  TFontStyles style;
+};
+
+const FontCase FontCases[] = {
+    {"DejaVu Sans", -11, {}}, {"DejaVu Sans", -11, {fsBold}}, {"DejaVu Serif", -16, {}}};
+
+QFont QtFont(const FontCase& f) {
+  QFont font(f.face);
+  font.setPixelSize(-f.height);
+  font.setBold(f.style.Contains(fsBold));
+  return font;
+}
+
+// With the text in the brush colour, the pixels of that colour are exactly the text's box.
+TEST_F(CanvasTest, TextBoxIsCentredOnWholePixelsInTheFontOfTheCanvas) {
+  for (const FontCase& f : FontCases) {
+    const QFontMetrics metrics(QtFont(f));
+    const int w = metrics.horizontalAdvance("28"), h = metrics.ascent() + metrics.descent();
+    // The rectangle whose centring divides a negative odd number: toward zero, not down.
+    const int right = w % 2 == 0 ? 19 : 20;
+    const struct {
+      TRect rect;
+      unsigned flags;
+      TRect box;
+    } cases[] = {
+        {{10, 5, 51, 36},
+         Centred,
+         {(61 - w) / 2, 5 + 15 - h / 2, (61 - w) / 2 + w, 20 - h / 2 + h}},
+        {{10, 5, 51, 36}, TopCentred, {(61 - w) / 2, 5, (61 - w) / 2 + w, 5 + h}},
+        {{-20, 2, right, 38},
+         Centred | DT_NOCLIP,
+         {0, 20 - h / 2, (right - 20 - w) / 2 + w, 20 - h / 2 + h}},
+    };
+    for (const auto& c : cases) {
+      Clear();
+      UseFont(f.face, f.height, f.style);
+      canvas().Brush = {clGreen, TBrushStyle::bsSolid};
+      canvas().Font.SetColor(clGreen);
+      EXPECT_EQ(DrawText(canvas().Handle(), "28", -1, c.rect, c.flags), h);
+      EXPECT_EQ(BoxOf(clGreen), c.box) << f.face << " " << f.height << " flags " << c.flags;
+    }
+  }
+}
+
+TEST_F(CanvasTest, TextIsClippedToItsRectangleUnlessNoClip) {
+  UseFont("DejaVu Sans", -11);
+  canvas().Font.SetColor(clBlack);
+  canvas().Brush = {clYellow, TBrushStyle::bsSolid};
+  const TRect narrow{60, 10, 80, 30};
+  const auto outside = [&] {
+    int n = 0;
+    for (const auto& [x, y] : PixelsNot(White))
+      n += !(x >= narrow.Left && x < narrow.Right && y >= narrow.Top && y < narrow.Bottom);
+    return n;
+  };
+  DrawText(canvas().Handle(), "Wednesday", -1, narrow, Centred);
+  EXPECT_EQ(outside(), 0);
+  EXPECT_FALSE(PixelsNot(White).empty());
+  Clear();
+  DrawText(canvas().Handle(), "Wednesday", -1, narrow, Centred | DT_NOCLIP);
+  EXPECT_GT(outside(), 0);
+
+  // A rectangle with Right left of Left is empty: nothing shows.
+  Clear();
+  DrawText(canvas().Handle(), "Wednesday", -1, {80, 10, 60, 30}, Centred);
+  EXPECT_TRUE(PixelsNot(White).empty());
+}
+
+TEST_F(CanvasTest, ClearBrushLeavesTheBackgroundUnderTheText) {
+  UseFont("DejaVu Sans", -11);
+  canvas().Font.SetColor(clBlack);
+  canvas().Brush = {clYellow, TBrushStyle::bsClear};
+  DrawText(canvas().Handle(), "28", -1, {0, 0, 60, 40}, Centred);
+  EXPECT_EQ(BoxOf(clYellow), (TRect{200, 40, 0, 0})) << "no yellow anywhere";
+  EXPECT_FALSE(PixelsNot(White).empty());
+}
+
+// The reference: a plain QPainter on an image, placing and clipping as the window system does.
+QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigned flags) {
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const QFont font = QtFont(f);
+  const QFontMetrics m(font);
+  const int w = m.horizontalAdvance(text), h = m.ascent() + m.descent();
+  const int x = (r.Left + r.Right - w) / 2;
+  const int y = flags & DT_VCENTER ? r.Top + (r.Bottom - r.Top) / 2 - h / 2 : r.Top;
+  if (!(flags & DT_NOCLIP)) p.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
+  p.fillRect(QRect(x, y, w, h), QColor(255, 255, 0));
+  p.setFont(font);
+  p.setPen(QColor(0, 0, 128));
+  p.drawText(x, y + m.ascent(), text);
+  return image;
+}
+
+TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
+  UseFont("DejaVu Sans", -11);
+  for (int i = 0; i < 700; ++i)  // more texts than the cache holds
+    DrawText(canvas().Handle(), IntToStr(i), -1, {0, 0, 1, 1}, Centred);
+  // "Fr" in bold reaches a pixel past its box.
+  const char* texts[] = {"1", "28", "KW", "Fr", "Wed", "M\xC3\xA4rz 2024", "September 2024", "  "};
+  const struct {
+    TRect rect;
+    unsigned flags;
+  } places[] = {
+      {{10, 5, 190, 35}, Centred},             // room to spare
+      {{10, 5, 190, 35}, TopCentred},          // at the top
+      {{40, 8, 60, 20}, Centred},              // cut on every side
+      {{40, 8, 60, 20}, Centred | DT_NOCLIP},  // not cut
+      {{-7, -3, 25, 14}, Centred},             // partly off the surface
+  };
+  for (const FontCase& f : FontCases)
+    for (const char* text : texts)
+      for (const auto& place : places)
+        for (int pass = 0; pass < 2; ++pass) {
+          Clear();
+          UseFont(f.face, f.height, f.style);
+          canvas().Font.SetColor(clNavy);
+          canvas().Brush = {clYellow, TBrushStyle::bsSolid};
+          DrawText(canvas().Handle(), text, -1, place.rect, place.flags);
+          const QImage expected = Reference(f, QString::fromUtf8(text), place.rect, place.flags);
+          int differing = 0;
+          for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) {
+              const QRgb e = expected.pixel(x, y);
+              differing += canvas().GetPixel(x, y) != RGB(qRed(e), qGreen(e), qBlue(e));
+            }
+          EXPECT_EQ(differing, 0) << f.face << " " << f.height << " \"" << text << "\" flags "
+                                  << place.flags << " at " << place.rect.Left << " pass " << pass;
+        }
+}
+
+TEST_F(CanvasTest, ObserverSeesEveryOperationAsGiven) {
+  std::vector<TCanvasOp> ops;
+  canvas().SetObserver([&](const TCanvasOp& op) { ops.push_back(op); });
+  canvas().Brush = {clBtnFace, TBrushStyle::bsSolid};
+  canvas().FillRect({1, 2, 3, 4});
+  canvas().Pen.Color = clBtnShadow;
+  canvas().MoveTo(5, 6);
+  canvas().LineTo(7, 6);
+  canvas().Font.SetColor(clTeal);
+  canvas().Font.SetStyle({fsBold});
+  DrawText(canvas().Handle(), "M\xC3\xA4rz", 2, {0, 0, 30, 20}, Centred);
+  canvas().Brush.Style = TBrushStyle::bsClear;
+  DrawText(canvas().Handle(), "Montag", -1, {0, 0, 30, 20}, TopCentred | DT_NOCLIP);
+  canvas().SetObserver(nullptr);
+  DrawText(canvas().Handle(), "unseen", -1, {0, 0, 30, 20}, Centred);
+
+  ASSERT_EQ(ops.size(), 4u);
+  EXPECT_EQ(ops[0].Kind, TCanvasOp::TKind::Fill);
+  EXPECT_EQ(ops[0].Rect, (TRect{1, 2, 3, 4}));
+  EXPECT_EQ(ops[0].Color, clBtnFace);
+  EXPECT_EQ(ops[1].Kind, TCanvasOp::TKind::Line);
+  EXPECT_EQ(ops[1].Rect, (TRect{5, 6, 7, 6}));
+  EXPECT_EQ(ops[1].Color, clBtnShadow);
+  EXPECT_EQ(ops[2].Kind, TCanvasOp::TKind::Text);
+  EXPECT_EQ(ops[2].Text, "M\xC3\xA4") << "two characters, not two bytes";
+  EXPECT_EQ(ops[2].Flags, Centred);
+  EXPECT_EQ(ops[2].Color, clTeal);
+  EXPECT_EQ(ops[2].Style, TFontStyles{fsBold});
+  EXPECT_EQ(ops[2].BrushColor, clBtnFace);
+  EXPECT_EQ(ops[3].Text, "Montag");
+  EXPECT_EQ(ops[3].Flags, TopCentred | DT_NOCLIP);
+  EXPECT_EQ(ops[3].BrushColor, -1) << "no box under a clear brush";
+}
+
+}  // namespace

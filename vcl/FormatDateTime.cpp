@@ -1,0 +1,68 @@
+// Dates as text, with the day and month names of the locale tables.
+#include <cctype>
+#include <cstdio>
+
+#include "vcl/System.h"
+
+namespace vcl {
+
+namespace {
+
+std::string Digits(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, value);
+  return text;
+}
+
+// The name of entry i of a table, empty for a day or month that does not exist.
+template <int N>
+std::string Name(const TIndexed<std::string, 1, N>& table, int i) {
+  return i >= 1 && i <= N ? table[i] : std::string();
+}
+
+}  // namespace
+
+std::string FormatDateTime(const std::string& format, TDateTime date) {
+  Word year = 0, month = 0, day = 0;
+  DecodeDate(date, year, month, day);
+  std::string out;
+  for (std::size_t i = 0; i < format.size();) {
+    const char c = format[i];
+    if (c == '"' || c == '\'') {
+      const std::size_t end = format.find(c, i + 1);
+      const std::size_t stop = end == std::string::npos ? format.size() : end;
+      out.append(format, i + 1, stop - i - 1);
+      i = stop + 1;
+      continue;
+    }
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t run = 1;
+    while (i + run < format.size() &&
+           std::tolower(static_cast<unsigned char>(format[i + run])) == letter)
+      ++run;
+    switch (letter) {
+      case 'y':
+        out += run <= 2 ? Digits(year % 100, 2) : Digits(year, 4);
+        break;
+      case 'm':
+        if (run <= 2)
+          out += Digits(month, static_cast<int>(run));
+        else
+          out += Name(run == 3 ? ShortMonthNames : LongMonthNames, month);
+        break;
+      case 'd':
+        if (run <= 2)
+          out += Digits(day, static_cast<int>(run));
+        else
+          out += Name(run == 3 ? ShortDayNames : LongDayNames, day ? DayOfWeek(date) : 0);
+        break;
+      default:
+        out.append(format, i, run);
+        break;
+    }
+    i += run;
+  }
+  return out;
+}
+
+}  // namespace vcl
