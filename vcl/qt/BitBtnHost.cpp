@@ -22,9 +22,13 @@ QPixmap GlyphPixmap(const QImage& glyph) {
 
 class TButtonBridge : public THostBridge {
  public:
-  TButtonBridge(TBitBtn& button, QPushButton* widget) : THostBridge(button, widget), FButton(*widget) {
+  TButtonBridge(TBitBtn& button, QPushButton* widget)
+      : THostBridge(button, widget), FButton(*widget) {
     // A click does not take the key focus from the control that has it.
     widget->setFocusPolicy(Qt::TabFocus);
+    // The button fills its own rectangle with the face colour, as a child window does, so
+    // drawing it pressed or released does not repaint the control beneath it.
+    widget->setAutoFillBackground(true);
     QObject::connect(widget, &QPushButton::clicked, [&button] { button.Click(); });
   }
   void Apply() override {

@@ -41,24 +41,31 @@ TWinControl* FirstFocusControl(const TWinControl& form) {
   return nullptr;
 }
 
-// Gives the key focus to FirstFocusControl when the window is shown or activated and none of
-// its widgets has it.
+// Gives the key focus to FirstFocusControl unless a widget of the window has it.
+void FocusFirstControl(TForm& form) {
+  if (form.Host()->focusWidget()) return;
+  if (TWinControl* control = FirstFocusControl(form))
+    control->Host()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Focuses the first control when the window is activated with no focus in it, before Qt would
+// choose one by the order the widgets were made in; and once the window has been shown and its
+// controls have their windows, so that keys reach it also in a window that is not active.
 class TFormFocus : public QObject {
  public:
-  TFormFocus(TForm& form, QWidget& window) : QObject(&window), FForm(form), FWindow(window) {
+  TFormFocus(TForm& form, QWidget& window) : QObject(&window), FForm(form) {
     window.installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    const bool starts = event->type() == QEvent::Show || event->type() == QEvent::WindowActivate;
-    if (starts && !FWindow.focusWidget())
-      if (TWinControl* control = FirstFocusControl(FForm))
-        control->Host()->setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() == QEvent::WindowActivate) FocusFirstControl(FForm);
+    if (event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(
+          this, [this] { FocusFirstControl(FForm); }, Qt::QueuedConnection);
     return false;
   }
 
  private:
   TForm& FForm;
-  QWidget& FWindow;
 };
 
 // Follows the window: a close by the user hides the form, and closing the main form ends the
