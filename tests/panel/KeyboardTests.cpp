@@ -191,6 +191,40 @@ TEST(OtherKeys, AreIgnoredSilently) {
   EXPECT_EQ(inherited, 0);
 }
 
+// A panel whose repaint fails.
+class TFailingPanel : public TCountingPanel {
+ public:
+  using TCountingPanel::TCountingPanel;
+  void Paint() override {
+    if (Fail) throw Exception("paint failed");
+    TCountingPanel::Paint();
+  }
+  bool Fail = false;
+};
+
+// Page Up and Page Down answer an error in their repaint with one beep and keep the move; the
+// other keys have no guarded block.
+TEST(KeyGuard, MonthKeysBeepOnAFailedRepaint) {
+  TFailingPanel panel(nullptr);
+  panel.HandleNeeded();
+  panel.SetBounds(0, 0, 250, 177);
+  Select(panel, {2023, 1, 31});
+  TInputProbe probe(panel);
+  panel.Fail = true;
+  Word key = VK_NEXT;
+  EXPECT_NO_THROW(panel.KeyDown(key, {}));
+  EXPECT_EQ(panel.Selected(), (TYmd{2023, 2, 28}));
+  EXPECT_EQ(probe.Beeps, 1);
+  key = VK_PRIOR;
+  EXPECT_NO_THROW(panel.KeyDown(key, {}));
+  EXPECT_EQ(panel.Selected(), (TYmd{2023, 1, 28}));
+  EXPECT_EQ(probe.Beeps, 2);
+  key = VK_HOME;
+  EXPECT_THROW(panel.KeyDown(key, {}), Exception);
+  EXPECT_EQ(panel.Selected(), (TYmd{2024, 1, 28}));
+  EXPECT_EQ(probe.Beeps, 2);
+}
+
 // A run of arrow moves within a month draws two cells per step and never paints.
 TEST(ArrowRun, WithinTheMonthDrawsTwoCellsPerStep) {
   auto panel = MakePanel({2024, 3, 1}, {.GermanDate = true});

@@ -113,6 +113,18 @@ TEST_F(QtEvents, TheFormGivesTheKeysToItsFirstControl) {
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 10, 21}));
 }
 
+// With a month button focused by Tab the navigation keys still reach the panel: the button
+// passes on the keys it has no use for.
+TEST_F(QtEvents, KeysPassFromAFocusedMonthButtonToThePanel) {
+  QWidget* next = panel->GetNextMonthButton()->Host();
+  next->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(form.Host()->focusWidget(), next);
+  QTest::keyClick(Window(), Qt::Key_PageDown);
+  QTest::keyClick(Window(), Qt::Key_Home);
+  EXPECT_EQ(panel->Selected(), (TYmd{2025, 10, 15}));
+  EXPECT_EQ(probe->Events(), 0);
+}
+
 TEST(QtFormFocus, PrefersAControlWithTabStop) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 300, 200);
