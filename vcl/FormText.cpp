@@ -111,9 +111,8 @@ class TLexer {
     return token;
   }
 
-  // Decimal digits; raises when there are none or the number needs more than 32 bits.
-  std::int64_t ScanDigits(const char* what, std::int64_t limit) {
-    const TTextPos start = FPos;
+  // Decimal digits up to limit; a fault is reported at start.
+  std::int64_t ScanDigits(const char* what, std::int64_t limit, TTextPos start) {
     if (!IsDigit(Cur())) Fail(start, std::string("expected ") + what);
     std::int64_t value = 0;
     while (IsDigit(Cur())) {
@@ -125,9 +124,10 @@ class TLexer {
   }
 
   std::int64_t ScanInteger() {
+    const TTextPos start = FPos;
     const bool negative = Cur() == '-';
     if (negative) Advance();
-    const std::int64_t magnitude = ScanDigits("an integer", MaxMagnitude);
+    const std::int64_t magnitude = ScanDigits("an integer", MaxMagnitude, start);
     if (IsIdentChar(Cur())) Fail(FPos, "unexpected character '" + std::string(1, Cur()) + "'");
     return negative ? -magnitude : magnitude;
   }
@@ -139,7 +139,7 @@ class TLexer {
       const TTextPos start = FPos;
       if (Cur() == '#') {
         Advance();
-        const std::int64_t code = ScanDigits("a character code", MaxCodePoint);
+        const std::int64_t code = ScanDigits("a character code", MaxCodePoint, start);
         if (code >= 0xD800 && code <= 0xDFFF)
           Fail(start, "#" + std::to_string(code) + " is not a character");
         AppendUtf8(text, code);
@@ -258,6 +258,7 @@ class TParser {
         value.Text = FLexer.Next().Text;
         return value;
       case TToken::TKind::Ident:
+        if (AtKeyword("end") || AtKeyword("object")) break;
         value.Kind = TValueNode::TKind::Ident;
         value.Text = FLexer.Next().Text;
         return value;
@@ -294,7 +295,8 @@ class TParser {
     FLexer.Next();
     while (!AtSymbol(')')) {
       const TToken& t = FLexer.Peek();
-      if (t.Kind == TToken::TKind::End) Fail(value.Pos, "unterminated list: ')' is missing");
+      if (t.Kind == TToken::TKind::End || AtKeyword("end") || AtKeyword("object"))
+        Fail(value.Pos, "unterminated list: ')' is missing");
       if (t.Kind == TToken::TKind::Symbol) Fail(t.Pos, "expected a list item or ')'");
       value.Items.push_back(ParseValue());
     }

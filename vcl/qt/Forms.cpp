@@ -121,6 +121,7 @@ std::unique_ptr<THostBridge> TForm::CreateHost() {
 }
 
 void TForm::Changed() {
+  if (GetVisible() && !HandleAllocated()) HandleNeeded();  // a form gets its window when shown
   TWinControl::Changed();
   if (HandleAllocated()) Host()->setWindowTitle(QString::fromStdString(FCaption));
 }

@@ -1,0 +1,33 @@
+// libFuzzer target for the form reader: any text is read into a TForm1 (the demo's form class,
+// whose fields name the calendar panel and the label); reading must either succeed or raise
+// EReadError, leaving the form without the components it made. What was read is written and
+// read again, and must give the same text.
+#include <QApplication>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "demo/Unit1.h"
+#include "vcl/Streaming.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  new QApplication(*argc, *argv);  // lives as long as the process
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  TForm1 form(nullptr);
+  try {
+    vcl::ReadComponentText(form, text);
+  } catch (const vcl::EReadError&) {
+    if (form.ComponentCount() != 0) std::abort();  // something half-built survived
+    return 0;
+  }
+  const std::string written = vcl::WriteComponentText(form);
+  TForm1 again(nullptr);
+  vcl::ReadComponentText(again, written);
+  if (vcl::WriteComponentText(again) != written) std::abort();
+  return 0;
+}
