@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core     # the sans-serif face the panels draw with
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool    # a real X display for the end-to-end tests
+  clang libclang-rt-dev # the form reader's fuzz target (libFuzzer)
 )
 
 missing=()
