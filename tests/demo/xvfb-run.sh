@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a fresh Xvfb display (:63 when it is free, else one Xvfb finds free), with
-# Qt's xcb platform. Usage: xvfb-run.sh COMMAND [ARGS...]; exits with the command's status, or
-# 77 (skipped) when Xvfb or xdotool is missing.
+# Qt's xcb platform and no session bus. Usage: xvfb-run.sh COMMAND [ARGS...]; exits with the
+# command's status, or 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -35,5 +35,8 @@ if [ -e "/tmp/.X$preferred-lock" ] || ! start_xvfb ":$preferred"; then
 fi
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# No desktop session on this display: Qt need not look for its bus (libdbus leaks on the
+# failed attempt, which the sanitizer build would report).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 echo "display $DISPLAY"
 "$@"
