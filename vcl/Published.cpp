@@ -61,6 +61,17 @@ TComponent* Make(TComponent* owner) {
   return new C(owner);
 }
 
+template <typename C>
+TPropInfo Caption() {
+  return Property<C, std::string>("Caption", StringType, std::nullopt, &C::GetCaption,
+                                  &C::SetCaption);
+}
+
+// The position and size, which lead a control's block in a stored form.
+TClassBuilder& PublishBounds(TClassBuilder& builder) {
+  return builder.Publish("Left").Publish("Top").Publish("Width").Publish("Height");
+}
+
 }  // namespace
 
 const TTypeInfo ColorType{TTypeKind::tkColor,
@@ -277,8 +288,7 @@ TComponentClass TCustomPanel::ClassInfo() {
                                                     &C::GetBorderStyle, &C::SetBorderStyle))
           .AddUnpublished(Property<C, int>("BorderWidth", IntegerType, 0, &C::GetBorderWidth,
                                            &C::SetBorderWidth))
-          .AddUnpublished(Property<C, std::string>("Caption", StringType, std::nullopt,
-                                                   &C::GetCaption, &C::SetCaption))
+          .AddUnpublished(Caption<C>())
           .AddUnpublished(
               Property<C, bool>("Locked", BooleanType, false, &C::GetLocked, &C::SetLocked))
           .Build();
@@ -293,36 +303,29 @@ TComponentClass TBitBtn::ClassInfo() {
 
 TComponentClass TForm::ClassInfo() {
   using C = TForm;
-  static const TClassInfo info =
-      TClassBuilder("TForm", TWinControl::ClassInfo(), Make<TForm>)
-          .Publish("Left")
-          .Publish("Top")
-          .Publish("Width")
-          .Publish("Height")
-          .Add(Property<C, std::string>("Caption", StringType, std::nullopt, &C::GetCaption,
-                                        &C::SetCaption))
-          .Publish("Font")
-          .Add(Property<C, int>("PixelsPerInch", IntegerType, std::nullopt, &C::GetPixelsPerInch,
-                                &C::SetPixelsPerInch))
-          .Add(Property<C, int>("TextHeight", IntegerType, std::nullopt, &C::GetTextHeight,
-                                &C::SetTextHeight))
-          .Build();
+  static const TClassInfo info = [] {
+    TClassBuilder builder("TForm", TWinControl::ClassInfo(), Make<TForm>);
+    return PublishBounds(builder)
+        .Add(Caption<C>())
+        .Publish("Font")
+        .Add(Property<C, int>("PixelsPerInch", IntegerType, std::nullopt, &C::GetPixelsPerInch,
+                              &C::SetPixelsPerInch))
+        .Add(Property<C, int>("TextHeight", IntegerType, std::nullopt, &C::GetTextHeight,
+                              &C::SetTextHeight))
+        .Build();
+  }();
   return &info;
 }
 
 TComponentClass TLabel::ClassInfo() {
-  using C = TLabel;
-  static const TClassInfo info =
-      TClassBuilder("TLabel", TControl::ClassInfo(), Make<TLabel>)
-          .Publish("Left")
-          .Publish("Top")
-          .Publish("Width")
-          .Publish("Height")
-          .Add(Property<C, std::string>("Caption", StringType, std::nullopt, &C::GetCaption,
-                                        &C::SetCaption))
-          .Publish("Font")
-          .Publish("ParentFont")
-          .Build();
+  static const TClassInfo info = [] {
+    TClassBuilder builder("TLabel", TControl::ClassInfo(), Make<TLabel>);
+    return PublishBounds(builder)
+        .Add(Caption<TLabel>())
+        .Publish("Font")
+        .Publish("ParentFont")
+        .Build();
+  }();
   return &info;
 }
 
