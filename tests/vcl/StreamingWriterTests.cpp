@@ -74,15 +74,18 @@ TEST_P(StreamingQuoting, WritesStringsAsTheReaderReadsThem) {
   EXPECT_EQ(dynamic_cast<vcl::TLabel*>(copy.FindComponent("L"))->GetCaption(), GetParam().Caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strings, StreamingQuoting,
-                         ::testing::Values(TQuoting{"GermanDate", "'GermanDate'"},
-                                           TQuoting{"It's", "'It''s'"}, TQuoting{"''", "''''''"},
-                                           TQuoting{"N\xC3\xA4"
-                                                    "chster",
-                                                    "'N'#228'chster'"},
-                                           TQuoting{"\tTab", "#9'Tab'"},
-                                           TQuoting{"\xE2\x82\xAC", "#8364"},
-                                           TQuoting{"\xF0\x9F\x93\x85!", "#128197'!'"}));
+INSTANTIATE_TEST_SUITE_P(
+    Strings, StreamingQuoting,
+    ::testing::Values(TQuoting{"GermanDate", "'GermanDate'"}, TQuoting{"It's", "'It''s'"},
+                      TQuoting{"''", "''''''"},
+                      TQuoting{"N\xC3\xA4"
+                               "chster",
+                               "'N'#228'chster'"},
+                      TQuoting{"\tTab", "#9'Tab'"}, TQuoting{"\xE2\x82\xAC", "#8364"},
+                      TQuoting{"\xF0\x9F\x93\x85!", "#128197'!'"},
+                      // Bytes that are no UTF-8 go through unchanged.
+                      TQuoting{"a\xF7\xBF\xBF\xBF", "'a\xF7\xBF\xBF\xBF'"},
+                      TQuoting{"\xC0\x80\xED\xA0\x80", "'\xC0\x80\xED\xA0\x80'"}));
 
 TEST_F(StreamingWriter, AFreshPanelWritesOnlyPropertiesWithoutDefault) {
   Add<TCalenPnl>("Cal", false);
