@@ -82,14 +82,18 @@ void TCalenPnl::SetCalendarDate(TDateTime value) {
     return;
   }
   FCalendarDate = value;
-  Word y = 0, m = 0, d = 0;
-  vcl::DecodeDate(value, y, m, d);
-  FYear = y;
-  FMonth = m;
-  FDay = d;
+  SplitCalendarDate();
   LoadDateArray();
   DateChange();
   Refresh();
+}
+
+void TCalenPnl::SplitCalendarDate() {
+  Word y = 0, m = 0, d = 0;
+  vcl::DecodeDate(FCalendarDate, y, m, d);
+  FYear = y;
+  FMonth = m;
+  FDay = d;
 }
 
 void TCalenPnl::SelectDate(int year, int month, int day) {

@@ -33,11 +33,7 @@ TCalenPnl::TCalenPnl(vcl::TComponent* AOwner) : vcl::TCustomPanel(AOwner) {
   FDayNames[8] = vcl::Utf8Left(vcl::ShortDayNames[1], 3);
   FCalendarDate = vcl::Date();
   FShowDate = false;
-  Word year = 0, month = 0, day = 0;
-  vcl::DecodeDate(FCalendarDate, year, month, day);
-  FMonth = month;
-  FDay = day;
-  FYear = year;
+  SplitCalendarDate();
   FPrevIndex = 0;
   LoadDateArray();
   SetDate(0);

@@ -164,6 +164,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   void Layout();
   // Selects a date for SetMonth, SetDay and SetYear: the event, the rebuild, the repaint.
   void SelectDate(int year, int month, int day);
+  // Sets Year, Month and Day from CalendarDate.
+  void SplitCalendarDate();
   // The colour of a grid cell's day text: weekday, holiday, marked day, other month.
   TColor CellColor(int index) const;
   // ColSunday, ColSaturday or clBlack for day column 1..7.

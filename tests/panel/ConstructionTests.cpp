@@ -1,6 +1,7 @@
 // A panel made in code: its size, frame, defaults, today's date, buttons and setters.
 #include <gtest/gtest.h>
 
+#include "CountingPanel.h"
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
 
@@ -9,16 +10,7 @@ namespace {
 using namespace Calpnl;
 using namespace vcl;
 
-// Counts full repaints; Refresh runs Paint at once once the panel has its window.
-class CountingPanel : public TCalenPnl {
- public:
-  using TCalenPnl::TCalenPnl;
-  void Paint() override {
-    ++paints;
-    TCalenPnl::Paint();
-  }
-  int paints = 0;
-};
+using CountingPanel = inputtest::TCountingPanel;
 
 TEST(Construction, NewPanelHasItsDefaults) {
   TCalenPnl panel(nullptr);
@@ -118,7 +110,7 @@ TEST(Setters, SameValueNeitherRepaintsNorRebuilds) {
   panel.SetColSunday(clPurple);
   panel.SetColSaturday(clPurple);
   panel.SetColMarked(clBlack);
-  EXPECT_EQ(panel.paints, 0);
+  EXPECT_EQ(panel.Paints, 0);
   EXPECT_EQ(panel.GetGridBuildCount(), builds);
 }
 
@@ -145,7 +137,7 @@ TEST(Setters, ChangedValueRepaintsOnceAndGridOptionsRebuildFirst) {
     panel.HandleNeeded();
     const long builds = panel.GetGridBuildCount();
     c.set(panel);
-    EXPECT_EQ(panel.paints, 1);
+    EXPECT_EQ(panel.Paints, 1);
     EXPECT_EQ(panel.GetGridBuildCount(), builds + (c.rebuilds ? 1 : 0));
   }
 }
@@ -170,13 +162,13 @@ TEST(Setters, ListsAreCopiedWithoutRepaint) {
   EXPECT_EQ(panel.GetHolidays().Count(), 1);
   EXPECT_EQ(panel.GetHolidays()[0], "24.12.");
   EXPECT_EQ(panel.GetMarkdays()[0], "24.12.");
-  EXPECT_EQ(panel.paints, 0);
+  EXPECT_EQ(panel.Paints, 0);
 }
 
 TEST(Setters, RefreshBeforeTheWindowExistsDoesNothing) {
   CountingPanel panel(nullptr);
   panel.SetShowDate(true);
-  EXPECT_EQ(panel.paints, 0);
+  EXPECT_EQ(panel.Paints, 0);
   EXPECT_FALSE(panel.HandleAllocated());
 }
 

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 
+#include "CountingPanel.h"
 #include "PaintFixture.h"
 #include "vcl/Forms.h"
 
@@ -189,16 +190,7 @@ TEST_F(PanelTest, ImpossibleIndicesDrawNothing) {
   EXPECT_FALSE(r.Ops.empty());
 }
 
-// Counts full paints of the panel.
-class CountingPanel : public TCalenPnl {
- public:
-  using TCalenPnl::TCalenPnl;
-  void Paint() override {
-    ++paints;
-    TCalenPnl::Paint();
-  }
-  int paints = 0;
-};
+using CountingPanel = inputtest::TCountingPanel;
 
 // Records the regions of the paint events its widget gets.
 class PaintEventSpy : public QObject {
@@ -221,9 +213,9 @@ TEST(FocusFrameOnScreen, ShowsJustTheTwoCellsWithoutAFullPaint) {
   form.HandleNeeded();
   form.Show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  ASSERT_GT(p->paints, 0) << "the window is on screen";
+  ASSERT_GT(p->Paints, 0) << "the window is on screen";
 
-  const int paints = p->paints;
+  const int paints = p->Paints;
   PaintEventSpy spy;
   p->Host()->installEventFilter(&spy);
   const auto toQRect = [](const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); };
@@ -234,7 +226,7 @@ TEST(FocusFrameOnScreen, ShowsJustTheTwoCellsWithoutAFullPaint) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   p->Host()->removeEventFilter(&spy);
 
-  EXPECT_EQ(p->paints, paints);
+  EXPECT_EQ(p->Paints, paints);
   ASSERT_EQ(spy.regions.size(), 1u);
   EXPECT_EQ(spy.regions[0], QRegion(old) + QRegion(now));
 }

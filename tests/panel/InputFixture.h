@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CountingPanel.h"
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
 
@@ -18,37 +19,10 @@ namespace inputtest {
 using namespace Calpnl;
 using namespace vcl;
 
-struct TYmd {
-  int Year = 0, Month = 0, Day = 0;
-  bool operator==(const TYmd&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const TYmd& d) {
-  return os << d.Year << '-' << d.Month << '-' << d.Day;
-}
-
 inline TDateTime Serial(const TYmd& d) {
   return EncodeDate(static_cast<Word>(d.Year), static_cast<Word>(d.Month),
                     static_cast<Word>(d.Day));
 }
-
-// Counts full repaints; Refresh runs Paint at once because the panel has its window.
-class TCountingPanel : public TCalenPnl {
- public:
-  using TCalenPnl::TCalenPnl;
-  void Paint() override {
-    ++Paints;
-    FInPaint = true;
-    TCalenPnl::Paint();
-    FInPaint = false;
-  }
-  bool InPaint() const { return FInPaint; }
-  TYmd Selected() const { return {GetYear(), GetMonth(), GetDay()}; }
-  int Paints = 0;
-
- private:
-  bool FInPaint = false;
-};
 
 // What the panel did while the probe watched.
 class TInputProbe {
