@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The datedemo program itself: without a display it says so and writes its screenshot; under X
 # (run it through xvfb-run.sh) --screenshot writes one, and the program shows its window
-# "CalPanel3" of 275 x 237 pixels until it is ended. Usage: datedemo_test.sh DATEDEMO.
+# "CalPanel3" of 275 x 237 pixels at (209, 203) until it is ended. Usage: datedemo_test.sh DATEDEMO.
 set -uo pipefail
 demo=$1
 work=$(mktemp -d)
@@ -30,5 +30,7 @@ win=$(timeout 10 xdotool search --sync --onlyvisible --name '^CalPanel3$' | head
 [ -n "$win" ] || fail "no window CalPanel3"
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/^ *Geometry: //p')
 [ "$geometry" = 275x237 ] || fail "window is $geometry"
+position=$(xdotool getwindowgeometry "$win" | sed -n 's/^ *Position: \([0-9,]*\).*/\1/p')
+[ "$position" = 209,203 ] || fail "window at $position"
 kill -0 "$pid" || fail "datedemo ended by itself"
-echo "PASS: window $win 'CalPanel3' $geometry"
+echo "PASS: window $win 'CalPanel3' $geometry at $position"
