@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The datedemo program itself: without a display it says so and writes its screenshot; under X
 # (run it through xvfb-run.sh) --screenshot writes one, and the program shows its window
-# "CalPanel3" of 275 x 237 pixels at (209, 203) until it is ended. Usage: datedemo_test.sh DATEDEMO.
+# "CalPanel3" of 275 x 237 pixels at (209, 203) until it is ended.
+# Usage: datedemo_test.sh DATEDEMO.
 set -uo pipefail
 demo=$1
 work=$(mktemp -d)
