@@ -4,6 +4,7 @@
 // read again, and must give the same text.
 #include <QApplication>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -28,6 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = vcl::WriteComponentText(form);
   TForm1 again(nullptr);
   vcl::ReadComponentText(again, written);
-  if (vcl::WriteComponentText(again) != written) std::abort();
+  const std::string rewritten = vcl::WriteComponentText(again);
+  if (rewritten != written) {
+    std::fprintf(stderr, "written:\n%s\nwritten again:\n%s\n", written.c_str(), rewritten.c_str());
+    std::abort();
+  }
   return 0;
 }

@@ -61,10 +61,17 @@ TComponent* Make(TComponent* owner) {
   return new C(owner);
 }
 
+// A text property whose default is the empty text.
+template <typename C, typename Get, typename Set>
+TPropInfo Text(std::string name, Get get, Set set) {
+  TPropInfo p = Property<C, std::string>(std::move(name), StringType, std::nullopt, get, set);
+  p.DefaultText = "";
+  return p;
+}
+
 template <typename C>
 TPropInfo Caption() {
-  return Property<C, std::string>("Caption", StringType, std::nullopt, &C::GetCaption,
-                                  &C::SetCaption);
+  return Text<C>("Caption", &C::GetCaption, &C::SetCaption);
 }
 
 // The position and size, which lead a control's block in a stored form.
@@ -219,8 +226,7 @@ TComponentClass TControl::ClassInfo() {
           .AddUnpublished(WithStored(
               ObjectProperty<C>("Font", FontType, [](C& c) -> TFont& { return c.GetFont(); }),
               FontStored))
-          .AddUnpublished(
-              Property<C, std::string>("Hint", StringType, std::nullopt, &C::GetHint, &C::SetHint))
+          .AddUnpublished(Text<C>("Hint", &C::GetHint, &C::SetHint))
           .AddUnpublished(Property<C, bool>("ParentColor", BooleanType, false, &C::GetParentColor,
                                             &C::SetParentColor))
           .AddUnpublished(Property<C, bool>("ParentCtl3D", BooleanType, true, &C::GetParentCtl3D,

@@ -122,7 +122,7 @@ class TWriter {
         break;
       }
       case TTypeKind::tkString:
-        if (std::get<std::string>(value).empty()) return;
+        if (prop.DefaultText == std::get<std::string>(value)) return;
         text = QuotedString(std::get<std::string>(value));
         break;
       case TTypeKind::tkStringList: {

@@ -65,8 +65,10 @@ using TPropValue = std::variant<std::monostate, std::int64_t, std::string, std::
 struct TPropInfo {
   std::string Name;
   const TTypeInfo* Type = nullptr;
-  // The declared default (ordinal kinds only); none means the value is always stored.
+  // The declared default of an ordinal kind; none means the value is always stored.
   std::optional<std::int64_t> Default;
+  // The same for a string (most texts default to the empty one, a font's name has none).
+  std::optional<std::string> DefaultText;
   std::function<TPropValue(TObject& instance)> Get;
   // Missing for read-only properties (sub-objects are changed through their own properties).
   std::function<void(TObject& instance, const TPropValue& value)> Set;

@@ -85,6 +85,10 @@ TEST(ClassInfo, ThePanelPublishesItsPropertiesInOrderWithTheirDefaults) {
   for (std::size_t i = 0; i < props.size(); ++i) {
     EXPECT_EQ(props[i].Name, PanelProperties[i].Name) << i;
     EXPECT_EQ(props[i].Default, PanelProperties[i].Default) << props[i].Name;
+    // The one text: its default is the empty text.
+    EXPECT_EQ(props[i].DefaultText,
+              props[i].Name == "Hint" ? std::optional<std::string>("") : std::nullopt)
+        << props[i].Name;
   }
   EXPECT_EQ(TCalenPnl::ClassInfo()->Parent, vcl::TCustomPanel::ClassInfo());
   EXPECT_TRUE(TCalenPnl(nullptr).InheritsFrom(vcl::TWinControl::ClassInfo()));

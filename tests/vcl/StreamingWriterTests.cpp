@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuoting{"a\xF7\xBF\xBF\xBF", "'a\xF7\xBF\xBF\xBF'"},
                       TQuoting{"\xC0\x80\xED\xA0\x80", "'\xC0\x80\xED\xA0\x80'"}));
 
+TEST_F(StreamingWriter, TextsAreWrittenUnlessTheyHoldTheirDefault) {
+  auto* label = Add<vcl::TLabel>("L");
+  label->GetFont().SetName("");  // a font's name has no default: even the empty one is stored
+  const std::string text = vcl::WriteComponentText(Form);
+  EXPECT_EQ(text.find("Caption"), std::string::npos) << text;  // the empty caption is default
+  EXPECT_NE(text.find("    Font.Name = ''\n"), std::string::npos) << text;
+  TTestForm copy(nullptr);
+  vcl::ReadComponentText(copy, text);
+  EXPECT_EQ(dynamic_cast<vcl::TLabel*>(copy.FindComponent("L"))->GetFont().GetName(), "");
+}
+
 TEST_F(StreamingWriter, AFreshPanelWritesOnlyPropertiesWithoutDefault) {
   Add<TCalenPnl>("Cal", false);
   std::istringstream lines(vcl::WriteComponentText(Form));
@@ -98,7 +109,7 @@ TEST_F(StreamingWriter, AFreshPanelWritesOnlyPropertiesWithoutDefault) {
     const std::string name = line.substr(4, line.find_first_of(". ", 4) - 4);
     const vcl::TPropInfo* prop = TCalenPnl::ClassInfo()->FindProperty(name);
     ASSERT_NE(prop, nullptr) << line;
-    EXPECT_FALSE(prop->Default.has_value()) << line;
+    EXPECT_FALSE(prop->Default.has_value() || prop->DefaultText.has_value()) << line;
     written.insert(name);
   }
   EXPECT_EQ(written, (std::set<std::string>{"Left", "Top", "UseLongDate", "GermanDate", "ShowWeeks",
