@@ -118,7 +118,9 @@ const TTypeInfo CharsetType{TTypeKind::tkInteger,
                              {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
                              {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
                              {OEM_CHARSET, "OEM_CHARSET"}},
-                            nullptr};
+                            nullptr,
+                            0,
+                            255};
 const TTypeInfo FontStylesType{TTypeKind::tkSet,
                                "TFontStyles",
                                {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"},

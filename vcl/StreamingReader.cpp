@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <any>
 #include <cctype>
-#include <limits>
 
 #include "vcl/Controls.h"
 #include "vcl/FormText.h"
@@ -141,9 +140,8 @@ class TReader {
     Fail(value.Pos, prop.Name + " needs " + wanted + ", not " + KindText(value.Kind));
   }
 
-  static std::int64_t Int32(const TPropInfo& prop, const TValueNode& value) {
-    if (value.Integer < std::numeric_limits<std::int32_t>::min() ||
-        value.Integer > std::numeric_limits<std::int32_t>::max())
+  static std::int64_t InRange(const TPropInfo& prop, const TValueNode& value) {
+    if (value.Integer < prop.Type->Low || value.Integer > prop.Type->High)
       Fail(value.Pos, std::to_string(value.Integer) + " is out of range for " + prop.Name);
     return value.Integer;
   }
@@ -161,7 +159,7 @@ class TReader {
     switch (prop.Type->Kind) {
       case TTypeKind::tkInteger:
       case TTypeKind::tkColor:
-        if (value.Kind == K::Integer) return Int32(prop, value);
+        if (value.Kind == K::Integer) return InRange(prop, value);
         if (value.Kind == K::Ident && !prop.Type->Idents.empty()) {
           if (auto v = IdentToInt(*prop.Type, value.Text)) return *v;
           Fail(value.Pos, value.Text + (prop.Type->Kind == TTypeKind::tkColor

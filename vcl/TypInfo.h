@@ -53,6 +53,8 @@ struct TTypeInfo {
   std::vector<TIdentMapEntry> Idents;   // tkInteger, tkColor: identifiers for values
   TPersistentClass ClassRef = nullptr;  // tkClass: the sub-object's class; tkComponent: the class
                                         // a referenced component must be or derive from
+  // tkInteger: the values the type holds.
+  std::int64_t Low = -2147483648LL, High = 2147483647;
 };
 
 // A property value. Ordinal kinds (integer, boolean, enumeration, colour, set as its bits) are

@@ -213,6 +213,8 @@ const TBadText BadTexts[] = {
      "an integer out of range"},
     {"IntegerBeyond32Bits", FormWith("TLabel", "    Width = 4294967295\n"), 3, 13,
      "4294967295 is out of range for Width"},
+    {"ByteBeyondItsRange", FormWith("TLabel", "    Font.Charset = 256\n"), 3, 20,
+     "256 is out of range for Charset"},
     {"UnterminatedString", FormWith("TLabel", "    Caption = 'GermanDate\n"), 3, 15,
      "unterminated string"},
     {"CharacterCodeTooLarge", FormWith("TLabel", "    Caption = 'a'#1114112\n"), 3, 18,
