@@ -1,22 +1,15 @@
 #!/usr/bin/env bash
-# Drives the calendar window on a real X display: starts Xvfb (display :62 when it is free,
-# else one Xvfb finds free), starts the window, sends X11 key presses and clicks with xdotool
-# and checks the numbered line with the selected date that the window prints after each input.
-# Leaves a screenshot of the window as the screen shows it after the last input.
-# Usage: run_e2e.sh WINDOW-PROGRAM SCREENSHOT.png. Exits 77 (skipped) without Xvfb or xdotool.
+# Drives the calendar window on the X display (run it under tests/common/xvfb-run.sh): starts
+# the window, sends X11 key presses and clicks with xdotool and checks the numbered line with
+# the selected date that the window prints after each input. Leaves a screenshot of the window
+# as the screen shows it after the last input. Usage: run_e2e.sh WINDOW-PROGRAM SCREENSHOT.png.
 set -uo pipefail
 app=$1
 shot=$2
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -30,32 +23,6 @@ fail() {
   exit 1
 }
 
-# Xvfb writes the display number to fd 3 once it takes connections.
-start_xvfb() {
-  : >"$work/display"
-  Xvfb "$@" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    2>>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    if [ -s "$work/display" ]; then
-      display=":$(tr -d '[:space:]' <"$work/display")"
-      return 0
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-  return 1
-}
-preferred=${E2E_DISPLAY:-62}
-if [ -e "/tmp/.X$preferred-lock" ] || ! start_xvfb ":$preferred"; then
-  start_xvfb || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-fi
-echo "display $display"
-
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
 "$app" --date 2024-03-10 --screenshot "$shot" >"$work/out" 2>"$work/err" &
 app_pid=$!
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh Xvfb display (:63 when it is free, else one Xvfb finds free), with
-# Qt's xcb platform and no session bus. Usage: xvfb-run.sh COMMAND [ARGS...]; exits with the
+# Runs a command on a fresh Xvfb display (a free one that Xvfb picks), with Qt's xcb platform
+# and no session bus. Usage: xvfb-run.sh COMMAND [ARGS...]; exits with the
 # command's status, or 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail
 for tool in Xvfb xdotool; do
@@ -17,7 +17,7 @@ trap cleanup EXIT
 # Xvfb writes its display number to fd 3 once it takes connections.
 start_xvfb() {
   : >"$work/display"
-  Xvfb "$@" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
     2>>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -29,10 +29,7 @@ start_xvfb() {
   xvfb_pid=
   return 1
 }
-preferred=${DEMO_DISPLAY:-63}
-if [ -e "/tmp/.X$preferred-lock" ] || ! start_xvfb ":$preferred"; then
-  start_xvfb || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-fi
+start_xvfb || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 # No desktop session on this display: Qt need not look for its bus (libdbus leaks on the
