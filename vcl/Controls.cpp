@@ -82,6 +82,7 @@ void TControl::SetColor(TColor value) {
   if (value == FColor) return;
   FColor = value;
   Changed();
+  ChildrenParentChanged();
 }
 
 void TControl::SetParentColor(bool value) {
@@ -138,6 +139,7 @@ void TControl::ParentChanged() {
   if (FParentColor && FColor != FParent->GetColor()) {
     FColor = FParent->GetColor();
     Changed();
+    ChildrenParentChanged();
   }
 }
 

@@ -75,6 +75,23 @@ TEST(Controls, ParentFontFollowsTheParentUntilTheFontIsSet) {
   child.SetParent(nullptr);
 }
 
+TEST(Controls, ParentColorFollowsTheParentDownTheTree) {
+  TWinControl parent(nullptr), child(nullptr), grandchild(nullptr);
+  child.SetParent(&parent);
+  grandchild.SetParent(&child);
+  child.SetParentColor(true);
+  grandchild.SetParentColor(true);
+  parent.SetColor(clTeal);
+  EXPECT_EQ(child.GetColor(), clTeal);
+  EXPECT_EQ(grandchild.GetColor(), clTeal);
+  child.SetColor(clRed);  // stops taking the parent's colour
+  parent.SetColor(clBlue);
+  EXPECT_EQ(child.GetColor(), clRed);
+  EXPECT_EQ(grandchild.GetColor(), clRed);
+  grandchild.SetParent(nullptr);
+  child.SetParent(nullptr);
+}
+
 TEST(Controls, ChildWindowsFollowTheParentsWindow) {
   TWinControl parent(nullptr);
   auto* child = new TWinControl(&parent);
