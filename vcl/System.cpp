@@ -96,21 +96,36 @@ TDateTime EncodeDate(Word year, Word month, Word day) {
   return static_cast<TDateTime>(DaysFromCivil(year, month, day) - SerialEpoch);
 }
 
+namespace {
+
+// The serial day of a value, false when it has none. Whole numbers of the usual size, which
+// most values are, need no rounding to milliseconds: they are their own day.
+bool SerialDay(TDateTime date, std::int64_t& day) {
+  if (std::fabs(date) < 1e9 && date == std::trunc(date)) {
+    day = static_cast<std::int64_t>(date);
+    return true;
+  }
+  std::int64_t ms = 0;
+  if (!RoundedMs(date, ms)) return false;
+  day = ms / MsPerDay;
+  return true;
+}
+
+}  // namespace
+
 // Values that are not finite or too large for whole milliseconds fall outside every date:
 // the minimum for NaN and negative ones, the maximum for positive ones.
 std::int64_t DateTimeDay(TDateTime date) {
-  std::int64_t ms = 0;
-  if (RoundedMs(date, ms)) return ms / MsPerDay;
+  std::int64_t day = 0;
+  if (SerialDay(date, day)) return day;
   return date > 0 ? std::numeric_limits<std::int64_t>::max()
                   : std::numeric_limits<std::int64_t>::min();
 }
 
 void DecodeDate(TDateTime date, Word& year, Word& month, Word& day) {
   year = month = day = 0;
-  std::int64_t ms = 0;
-  if (!RoundedMs(date, ms)) return;
-  const std::int64_t serial = ms / MsPerDay;
-  if (serial < MinDateDay) return;
+  std::int64_t serial = 0;
+  if (!SerialDay(date, serial) || serial < MinDateDay) return;
   const Civil civil = CivilFromDays(serial + SerialEpoch);
   if (civil.year > std::numeric_limits<Word>::max()) return;  // A year that no Word holds.
   year = static_cast<Word>(civil.year);
