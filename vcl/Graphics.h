@@ -17,11 +17,15 @@ namespace vcl {
 // resolved when drawing through the control's palette.
 using TColor = std::int32_t;
 
-inline constexpr TColor RGB(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
+inline constexpr TColor RGB(int r, int g, int b) {
+  return (b << 16) | (g << 8) | r;
+}
 inline constexpr TColor SystemColor(int index) {
   return static_cast<TColor>(0x80000000u | static_cast<std::uint32_t>(index));
 }
-inline constexpr bool IsSystemColor(TColor c) { return c < 0; }
+inline constexpr bool IsSystemColor(TColor c) {
+  return c < 0;
+}
 
 inline constexpr TColor clBlack = RGB(0, 0, 0);
 inline constexpr TColor clMaroon = RGB(128, 0, 0);
@@ -47,9 +51,15 @@ inline constexpr TColor clBtnHighlight = SystemColor(20);
 inline constexpr TColor clWindow = SystemColor(5);
 inline constexpr TColor clWindowText = SystemColor(8);
 
-inline constexpr int GetRValue(TColor c) { return c & 0xFF; }
-inline constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-inline constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+inline constexpr int GetRValue(TColor c) {
+  return c & 0xFF;
+}
+inline constexpr int GetGValue(TColor c) {
+  return (c >> 8) & 0xFF;
+}
+inline constexpr int GetBValue(TColor c) {
+  return (c >> 16) & 0xFF;
+}
 
 enum class TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
@@ -140,6 +150,7 @@ class TCanvas : public TPersistent {
 
   void SetObserver(TCanvasObserver observer) { FObserver = std::move(observer); }
   TCanvasImpl& Impl() { return *FImpl; }
+  bool Observed() const { return static_cast<bool>(FObserver); }
   void Record(const TCanvasOp& op) const {
     if (FObserver) FObserver(op);
   }

@@ -225,8 +225,9 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
   TCanvasImpl& impl = canvas.Impl();
   const std::string shown = count < 0 ? text : Utf8Left(text, count);
   const bool opaque = canvas.Brush.Style == TBrushStyle::bsSolid;
-  canvas.Record({TCanvasOp::TKind::Text, rect, canvas.Font.GetColor(), shown, flags,
-                 canvas.Font.GetStyle(), opaque ? canvas.Brush.Color : -1});
+  if (canvas.Observed())  // spares the copy of the text in a paint nobody watches
+    canvas.Record({TCanvasOp::TKind::Text, rect, canvas.Font.GetColor(), shown, flags,
+                   canvas.Font.GetStyle(), opaque ? canvas.Brush.Color : -1});
   TFontFace& face = impl.FaceFor(canvas.Font);
   const int h = face.Ascent + face.Descent;
   const bool clip = !(flags & DT_NOCLIP);
