@@ -10,8 +10,6 @@
 #include "vcl/Graphics.h"
 #include "vcl/Types.h"
 
-class QWidget;
-
 namespace vcl {
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -183,7 +181,7 @@ class TControl : public TComponent {
 
 class THostBridge;  // backend (vcl/qt)
 
-// A control with a window of its own: a host QWidget, made when it is first needed.
+// A control with a window of its own, made when it is first needed.
 class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
@@ -194,8 +192,8 @@ class TWinControl : public TControl {
   bool HandleAllocated() const { return FHost != nullptr; }
   // Makes the window now if it does not exist yet.
   void HandleNeeded();
-  // The host widget, made if needed; any Qt program can embed it.
-  QWidget* Host();
+  // The window, made if needed (vcl/qt/HostWidget.h gives its Qt widget).
+  THostBridge& Window();
 
   int ControlCount() const { return static_cast<int>(FControls.size()); }
   TControl* GetControl(int index) const { return FControls.at(static_cast<std::size_t>(index)); }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "vcl/Streaming.h"
+#include "vcl/Text.h"
 
 namespace vcl {
 
@@ -20,32 +21,6 @@ bool IsIdentChar(char c) {
 }
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-bool SameKeyword(const std::string& word, const char* keyword) {
-  std::size_t i = 0;
-  for (; i < word.size() && keyword[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(word[i])) != keyword[i]) return false;
-  return i == word.size() && !keyword[i];
-}
-
-void AppendUtf8(std::string& out, std::int64_t code) {
-  const auto c = static_cast<std::uint32_t>(code);
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 struct TToken {
@@ -73,7 +48,7 @@ class TLexer {
     if (c == '\n') {
       ++FPos.Line;
       FPos.Column = 1;
-    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+    } else if (!IsUtf8Continuation(c)) {
       ++FPos.Column;  // columns count characters, not the bytes of one
     }
   }
@@ -142,7 +117,7 @@ class TLexer {
         const std::int64_t code = ScanDigits("a character code", MaxCodePoint, start);
         if (code >= 0xD800 && code <= 0xDFFF)
           Fail(start, "#" + std::to_string(code) + " is not a character");
-        AppendUtf8(text, code);
+        AppendUtf8(text, static_cast<char32_t>(code));
         continue;
       }
       Advance();
@@ -183,7 +158,7 @@ class TParser {
 
   bool AtKeyword(const char* keyword) const {
     const TToken& t = FLexer.Peek();
-    return t.Kind == TToken::TKind::Ident && SameKeyword(t.Text, keyword);
+    return t.Kind == TToken::TKind::Ident && SameText(t.Text, keyword);
   }
 
   bool AtSymbol(char symbol) const {

@@ -1,5 +1,4 @@
 // Dates as text, with the day and month names of the locale tables.
-#include <cctype>
 #include <cstdio>
 
 #include "vcl/System.h"
@@ -16,7 +15,7 @@ std::string Digits(int value, int width) {
 
 // The name of entry i of a table, empty for a day or month that does not exist.
 template <int N>
-std::string Name(const TIndexed<std::string, 1, N>& table, int i) {
+std::string Name(const TLocaleTable<N>& table, int i) {
   return i >= 1 && i <= N ? table[i] : std::string();
 }
 
@@ -35,22 +34,20 @@ std::string FormatDateTime(const std::string& format, TDateTime date) {
       i = stop + 1;
       continue;
     }
-    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char letter = UpCase(c);
     std::size_t run = 1;
-    while (i + run < format.size() &&
-           std::tolower(static_cast<unsigned char>(format[i + run])) == letter)
-      ++run;
+    while (i + run < format.size() && UpCase(format[i + run]) == letter) ++run;
     switch (letter) {
-      case 'y':
+      case 'Y':
         out += run <= 2 ? Digits(year % 100, 2) : Digits(year, 4);
         break;
-      case 'm':
+      case 'M':
         if (run <= 2)
           out += Digits(month, static_cast<int>(run));
         else
           out += Name(run == 3 ? ShortMonthNames : LongMonthNames, month);
         break;
-      case 'd':
+      case 'D':
         if (run <= 2)
           out += Digits(day, static_cast<int>(run));
         else

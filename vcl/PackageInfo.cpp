@@ -1,6 +1,6 @@
 #include "vcl/PackageInfo.h"
 
-#include <cctype>
+#include "vcl/Text.h"
 
 namespace vcl {
 
@@ -65,7 +65,7 @@ class TRecordReader {
 Byte NameCode(std::string_view name) {
   std::uint32_t hash = 2166136261u;
   for (char c : name) {
-    hash ^= static_cast<Byte>(std::toupper(static_cast<unsigned char>(c)));
+    hash ^= static_cast<Byte>(UpCase(c));
     hash *= 16777619u;
   }
   return static_cast<Byte>(hash & 0xFF);

@@ -1,9 +1,9 @@
 #include "vcl/Palette.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "vcl/Packages.h"
+#include "vcl/Text.h"
 
 namespace vcl {
 
@@ -47,9 +47,7 @@ std::vector<std::string> PalettePages() {
 }
 
 std::string PalettePictureName(TComponentClass cls) {
-  std::string name = cls->ClassName;
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return UpperCase(cls->ClassName);
 }
 
 bool LoadPalettePicture(const TPaletteEntry& entry, TBitmap& picture) {

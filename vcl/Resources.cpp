@@ -1,25 +1,17 @@
 #include "vcl/Resources.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "vcl/Text.h"
 
 namespace vcl {
 
 namespace {
 
-bool SameName(const char* a, const std::string& b) {
-  std::size_t i = 0;
-  for (; a[i] != '\0' && i < b.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return a[i] == '\0' && i == b.size();
-}
-
 const TResourceEntry* Find(HMODULE module, const std::string& name) {
   if (!module) return nullptr;
   for (std::size_t i = 0; i < module->Count; ++i)
-    if (SameName(module->Entries[i].Name, name)) return &module->Entries[i];
+    if (SameText(module->Entries[i].Name, name)) return &module->Entries[i];
   return nullptr;
 }
 

@@ -1,11 +1,11 @@
 // Reading stored forms: the syntax tree applied to new components through the property tables.
 #include <algorithm>
 #include <any>
-#include <cctype>
 
 #include "vcl/Controls.h"
 #include "vcl/FormText.h"
 #include "vcl/Streaming.h"
+#include "vcl/Text.h"
 
 namespace vcl {
 
@@ -17,13 +17,6 @@ EReadError::EReadError(int line, int column, const std::string& reason)
       FReason(reason) {}
 
 namespace {
-
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 [[noreturn]] void Fail(TTextPos pos, const std::string& reason) {
   throw EReadError(pos.Line, pos.Column, reason);
@@ -278,9 +271,7 @@ void ReadComponentText(TComponent& root, std::string_view text) {
 }
 
 void ReadComponentRes(HMODULE module, TComponent& root) {
-  std::string name = root.ClassName();
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  ReadComponentText(root, FindResourceData(module, name));
+  ReadComponentText(root, FindResourceData(module, UpperCase(root.ClassName())));
 }
 
 }  // namespace vcl

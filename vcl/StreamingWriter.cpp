@@ -5,34 +5,11 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Streaming.h"
+#include "vcl/Text.h"
 
 namespace vcl {
 
 namespace {
-
-// The code point of the well-formed UTF-8 sequence at text[i], advancing i past it; nothing
-// (and i unchanged) where the bytes there are no such sequence.
-std::optional<std::uint32_t> NextCodePoint(const std::string& text, std::size_t i,
-                                           std::size_t& next) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  const int length = lead < 0x80         ? 1
-                     : (lead >> 5) == 6  ? 2
-                     : (lead >> 4) == 14 ? 3
-                     : (lead >> 3) == 30 ? 4
-                                         : 0;
-  if (length == 0 || i + length > text.size()) return std::nullopt;
-  std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto c = static_cast<unsigned char>(text[i + k]);
-    if ((c & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (c & 0x3F);
-  }
-  constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};  // shorter forms are invalid
-  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    return std::nullopt;
-  next = i + length;
-  return code;
-}
 
 // Printable ASCII in quotes (a quote doubled), every other character as #code. Bytes that are
 // no UTF-8 stay as they are, inside quotes, where the reader takes any byte as it stands.
@@ -42,7 +19,7 @@ std::string QuotedString(const std::string& text) {
   bool open = false;
   for (std::size_t i = 0; i < text.size();) {
     std::size_t next = i + 1;
-    const std::optional<std::uint32_t> c = NextCodePoint(text, i, next);
+    const std::optional<char32_t> c = NextCodePoint(text, i, next);
     const bool quoted = !c || (*c >= 32 && *c < 127);
     if (quoted != open) {
       out += '\'';

@@ -65,25 +65,7 @@ bool RoundedMs(TDateTime value, std::int64_t& ms) {
   return true;
 }
 
-template <int N>
-TIndexed<std::string, 1, N> Table(const char* const (&names)[N]) {
-  TIndexed<std::string, 1, N> table;
-  for (int i = 1; i <= N; ++i) table[i] = names[i - 1];
-  return table;
-}
-
 }  // namespace
-
-// English until the platform's start-up fills them from the locale.
-TIndexed<std::string, 1, 7> ShortDayNames =
-    Table({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"});
-TIndexed<std::string, 1, 7> LongDayNames =
-    Table({"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"});
-TIndexed<std::string, 1, 12> ShortMonthNames =
-    Table({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
-TIndexed<std::string, 1, 12> LongMonthNames =
-    Table({"January", "February", "March", "April", "May", "June", "July", "August", "September",
-           "October", "November", "December"});
 
 TDateTime EncodeDate(Word year, Word month, Word day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
@@ -169,22 +151,6 @@ TDateTime IncDay(TDateTime date, std::int64_t days) {
   const double time = negative ? static_cast<double>(day) - date : date - static_cast<double>(day);
   const double target = static_cast<double>(day) + static_cast<double>(days);
   return target < 0 ? target - time : target + time;
-}
-
-int Utf8Length(const std::string& text) {
-  int count = 0;
-  for (const char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  return count;
-}
-
-std::string Utf8Left(const std::string& text, int count) {
-  if (count <= 0) return {};
-  std::size_t end = 0;
-  for (int seen = 0; end < text.size(); ++end) {
-    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == count) break;
-  }
-  return text.substr(0, end);
 }
 
 }  // namespace vcl

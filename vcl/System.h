@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "vcl/Text.h"
+
 namespace vcl {
 
 using Word = std::uint16_t;
@@ -94,16 +96,34 @@ std::string FormatDateTime(const std::string& format, TDateTime date);
 std::int64_t DateTimeDay(TDateTime date);
 TDateTime IncDay(TDateTime date, std::int64_t days);
 
-// Locale tables, filled from the process locale at start-up; programs and tests may replace
-// entries. Day names run Sunday (1) to Saturday (7), month names January (1) to December (12).
-extern TIndexed<std::string, 1, 7> ShortDayNames;
-extern TIndexed<std::string, 1, 7> LongDayNames;
-extern TIndexed<std::string, 1, 12> ShortMonthNames;
-extern TIndexed<std::string, 1, 12> LongMonthNames;
+// A locale table, filled from the process locale on first use, so code that runs during any
+// file's static start-up finds it filled. Programs and tests may replace entries or the whole
+// table; copy it into its TIndexed to keep what it holds.
+template <int N>
+class TLocaleTable {
+ public:
+  using TTable = TIndexed<std::string, 1, N>;
+  static constexpr int Low = 1;
+  static constexpr int High = N;
+  constexpr explicit TLocaleTable(TTable& (*table)()) : FTable(table) {}
+  TLocaleTable(const TLocaleTable&) = delete;
+  TLocaleTable& operator=(const TLocaleTable&) = delete;
+  TLocaleTable& operator=(const TTable& value) {
+    FTable() = value;
+    return *this;
+  }
+  std::string& operator[](int i) { return FTable()[i]; }
+  const std::string& operator[](int i) const { return FTable()[i]; }
+  operator const TTable&() const { return FTable(); }
 
-// Text is UTF-8; a character is a Unicode code point.
-int Utf8Length(const std::string& text);
-// The first count characters of text (all of it when shorter), never splitting a character.
-std::string Utf8Left(const std::string& text, int count);
+ private:
+  TTable& (*FTable)();
+};
+
+// Day names run Sunday (1) to Saturday (7), month names January (1) to December (12).
+extern TLocaleTable<7> ShortDayNames;
+extern TLocaleTable<7> LongDayNames;
+extern TLocaleTable<12> ShortMonthNames;
+extern TLocaleTable<12> LongMonthNames;
 
 }  // namespace vcl

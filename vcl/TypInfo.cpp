@@ -1,23 +1,14 @@
 #include "vcl/TypInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "vcl/Classes.h"
+#include "vcl/Text.h"
 
 namespace vcl {
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && Upper(a) == Upper(b);
-}
 
 std::map<std::string, TComponentClass>& Registry() {
   static std::map<std::string, TComponentClass> classes;
@@ -53,7 +44,7 @@ bool TClassInfo::InheritsFrom(TComponentClass cls) const {
 }
 
 void RegisterClass(TComponentClass cls) {
-  Registry().emplace(Upper(cls->ClassName), cls);
+  Registry().emplace(UpperCase(cls->ClassName), cls);
 }
 
 void RegisterClasses(std::initializer_list<TComponentClass> classes) {
@@ -61,12 +52,12 @@ void RegisterClasses(std::initializer_list<TComponentClass> classes) {
 }
 
 void UnRegisterClass(TComponentClass cls) {
-  auto it = Registry().find(Upper(cls->ClassName));
+  auto it = Registry().find(UpperCase(cls->ClassName));
   if (it != Registry().end() && it->second == cls) Registry().erase(it);
 }
 
 TComponentClass GetClass(const std::string& name) {
-  auto it = Registry().find(Upper(name));
+  auto it = Registry().find(UpperCase(name));
   return it == Registry().end() ? nullptr : it->second;
 }
 

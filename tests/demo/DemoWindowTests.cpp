@@ -22,6 +22,7 @@
 
 #include "demo/Unit1.h"
 #include "vcl/Windows.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ class DemoWindow : public ::testing::Test {
     App->Initialize();
     App->CreateForm(TForm1::ClassInfo(), Form1);
     App->ShowMainForm();
-    Window = Form1->Host()->winId();
+    Window = HostWidgetOf(*Form1)->winId();
     Shell("xdotool windowfocus --sync " + std::to_string(Window));
-    ASSERT_TRUE(WaitFor([] { return Form1->CalenPnl1->Host()->hasFocus(); }))
+    ASSERT_TRUE(WaitFor([] { return HostWidgetOf(*Form1->CalenPnl1)->hasFocus(); }))
         << "the panel did not get the key focus";
   }
   static void TearDownTestSuite() {
@@ -117,7 +118,7 @@ TEST_F(DemoWindow, IsCaptionedCalPanel3WithItsIconAndSize) {
   EXPECT_EQ(Shell("xdotool getwindowgeometry " + std::to_string(Window) +
                   " | sed -n 's/^ *Geometry: //p'"),
             "275x237");
-  EXPECT_EQ(Form1->Host()->windowIcon().availableSizes().value(0), QSize(32, 32));
+  EXPECT_EQ(HostWidgetOf(*Form1)->windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
 TEST_F(DemoWindow, ShowsTheBoldCaptionText) {
@@ -127,7 +128,7 @@ TEST_F(DemoWindow, ShowsTheBoldCaptionText) {
   auto inkOf = [&](bool bold) {
     QImage image(area.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    QFont font = Form1->Host()->findChild<QLabel*>()->font();
+    QFont font = HostWidgetOf(*Form1)->findChild<QLabel*>()->font();
     font.setBold(bold);
     QPainter painter(&image);
     painter.setFont(font);
@@ -146,7 +147,7 @@ TEST_F(DemoWindow, ShowsThePanelAtItsPlaceWithItsBevel) {
   TCalenPnl& panel = *Form1->CalenPnl1;
   EXPECT_EQ(Bounds(panel), QRect(8, 28, 250, 177));
   const QImage screen = Screen();
-  const QPalette& palette = panel.Host()->palette();
+  const QPalette& palette = HostWidgetOf(panel)->palette();
   const QRgb light = palette.color(QPalette::Light).rgb();
   const QRgb dark = palette.color(QPalette::Dark).rgb();
   const QRgb form = screen.pixel(4, 24);
@@ -188,8 +189,8 @@ TEST_F(DemoWindow, ShowsTheCurrentMonthTheGermanWayWithWeekNumbers) {
   const QRect between(8 + prev->GetLeft() + prev->GetWidth() + 1, 28 + prev->GetTop(),
                       next->GetLeft() - prev->GetLeft() - prev->GetWidth() - 2, prev->GetHeight());
   EXPECT_GT(CountInk(screen, between), 20);
-  EXPECT_EQ(static_cast<QPushButton*>(prev->Host())->toolTip(), "Letzter Monat");
-  EXPECT_EQ(static_cast<QPushButton*>(next->Host())->toolTip(),
+  EXPECT_EQ(static_cast<QPushButton*>(HostWidgetOf(*prev))->toolTip(), "Letzter Monat");
+  EXPECT_EQ(static_cast<QPushButton*>(HostWidgetOf(*next))->toolTip(),
             QString::fromUtf8("Nächster Monat"));
 
   // Row 2 lies wholly in the shown month: Saturday in white, Sunday in red, a weekday (not the

@@ -17,6 +17,7 @@
 
 #include "panel/Calpnl.h"
 #include "vcl/Forms.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ int main(int argc, char** argv) {
   panel->OnFirstPaint = [panel] {
     QTimer::singleShot(0, [panel] {
       const auto centre = [](vcl::TWinControl& c) {
-        return c.Host()->mapToGlobal(QPoint(c.GetWidth() / 2, c.GetHeight() / 2));
+        return HostWidgetOf(c)->mapToGlobal(QPoint(c.GetWidth() / 2, c.GetHeight() / 2));
       };
-      const QPoint origin = panel->Host()->mapToGlobal(QPoint(0, 0));
+      const QPoint origin = HostWidgetOf(*panel)->mapToGlobal(QPoint(0, 0));
       const QPoint prev = centre(*panel->GetPrevMonthButton());
       const QPoint next = centre(*panel->GetNextMonthButton());
       std::cout << "ready " << DateText(*panel) << " origin " << origin.x() << ' ' << origin.y()
@@ -99,7 +100,8 @@ int main(int argc, char** argv) {
   shot.setSingleShot(true);
   shot.setInterval(300);
   QObject::connect(&shot, &QTimer::timeout, [form, screenshot] {
-    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(form->Host()->winId());
+    const QPixmap picture =
+        QGuiApplication::primaryScreen()->grabWindow(HostWidgetOf(*form)->winId());
     if (picture.save(QString::fromStdString(screenshot), "PNG"))
       std::cout << "screenshot " << screenshot << std::endl;
     else

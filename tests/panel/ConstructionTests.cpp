@@ -81,7 +81,7 @@ TEST(Construction, OwnerDestroysThePanelAndItsButtons) {
 }
 
 TEST(Construction, DayNamesAreCutToThreeCharacters) {
-  const auto saved = ShortDayNames;
+  const TIndexed<std::string, 1, 7> saved = ShortDayNames;
   const char* names[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
   for (int i = 1; i <= 7; ++i) ShortDayNames[i] = names[i - 1];
   TCalenPnl two(nullptr);

@@ -7,6 +7,7 @@
 #include "CountingPanel.h"
 #include "PaintFixture.h"
 #include "vcl/Forms.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -217,14 +218,14 @@ TEST(FocusFrameOnScreen, ShowsJustTheTwoCellsWithoutAFullPaint) {
 
   const int paints = p->Paints;
   PaintEventSpy spy;
-  p->Host()->installEventFilter(&spy);
+  HostWidgetOf(*p)->installEventFilter(&spy);
   const auto toQRect = [](const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); };
   const QRect old = toQRect(p->GetRectFromIndex(p->GetCurIndex()));
   ASSERT_TRUE(p->SetDate(9));  // 29 March, in another row and column
   const QRect now = toQRect(p->GetRectFromIndex(p->GetCurIndex()));
   p->DrawFocusFrame(p->GetCurIndex());
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  p->Host()->removeEventFilter(&spy);
+  HostWidgetOf(*p)->removeEventFilter(&spy);
 
   EXPECT_EQ(p->Paints, paints);
   ASSERT_EQ(spy.regions.size(), 1u);

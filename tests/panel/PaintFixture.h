@@ -12,6 +12,8 @@
 
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
+#include "vcl/qt/Color.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace painttest {
 
@@ -90,11 +92,11 @@ class PanelTest : public testing::Test {
     panel->SetGermanDate(s.GermanDate);
     panel->SetCalendarDate(EncodeDate(static_cast<Word>(s.Year), static_cast<Word>(s.Month),
                                       static_cast<Word>(s.Day)));
-    QPalette palette = panel->Host()->palette();
+    QPalette palette = HostWidgetOf(*panel)->palette();
     palette.setColor(QPalette::Button, ToQColor(Face));
     palette.setColor(QPalette::Dark, ToQColor(Shadow));
     palette.setColor(QPalette::Light, ToQColor(Highlight));
-    panel->Host()->setPalette(palette);
+    HostWidgetOf(*panel)->setPalette(palette);
     panel->Refresh();
     return *panel;
   }
@@ -115,8 +117,6 @@ class PanelTest : public testing::Test {
       for (int x = 0; x < panel->GetWidth(); ++x) all.push_back(Pixel(x, y));
     return all;
   }
-
-  static QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
   std::unique_ptr<TCalenPnl> panel;
 

@@ -28,7 +28,7 @@ class QtEvents : public testing::Test {
     panel->SetShowDate(true);
     panel->SetShowWeeks(true);
     form.Show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.Host()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(HostWidgetOf(form)));
     Select(*panel, {2024, 9, 15});
     probe = std::make_unique<TInputProbe>(*panel);
   }
@@ -37,7 +37,7 @@ class QtEvents : public testing::Test {
   static QPoint Centre(int index) {
     return {35 + (index - 1) % 7 * 30 + 15, 46 + (index - 1) / 7 * 21 + 10};
   }
-  QWindow* Window() { return form.Host()->windowHandle(); }
+  QWindow* Window() { return HostWidgetOf(form)->windowHandle(); }
   QPoint InWindow(QPoint p) { return p + QPoint(8, 8); }
 
   TForm form{nullptr};
@@ -74,7 +74,7 @@ TEST_F(QtEvents, KeysOnTheHostWidgetMoveTheDate) {
   };
   for (const TQtKeyCase& c : cases) {
     probe->Clear();
-    QTest::keyClick(panel->Host(), c.Key, c.Modifiers);
+    QTest::keyClick(HostWidgetOf(*panel), c.Key, c.Modifiers);
     EXPECT_EQ(panel->Selected(), c.To) << "Qt key " << c.Key;
     EXPECT_EQ(panel->Paints, c.Paints) << "Qt key " << c.Key;
   }
@@ -103,12 +103,12 @@ TEST(QtKeyCodes, NavigationKeysAndTheKeypad) {
 // windowed control, and no control has TabStop on.
 TEST_F(QtEvents, TheFormGivesTheKeysToItsFirstControl) {
   EXPECT_FALSE(panel->GetTabStop());
-  EXPECT_EQ(form.Host()->focusWidget(), panel->Host());
+  EXPECT_EQ(HostWidgetOf(form)->focusWidget(), HostWidgetOf(*panel));
   QTest::keyClick(Window(), Qt::Key_Down);
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 9, 22}));
   // A click on a month button leaves the keys with the panel.
-  QTest::mouseClick(panel->GetNextMonthButton()->Host(), Qt::LeftButton);
-  EXPECT_EQ(form.Host()->focusWidget(), panel->Host());
+  QTest::mouseClick(HostWidgetOf(*panel->GetNextMonthButton()), Qt::LeftButton);
+  EXPECT_EQ(HostWidgetOf(form)->focusWidget(), HostWidgetOf(*panel));
   QTest::keyClick(Window(), Qt::Key_Left);
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 10, 21}));
 }
@@ -116,9 +116,9 @@ TEST_F(QtEvents, TheFormGivesTheKeysToItsFirstControl) {
 // With a month button focused by Tab the navigation keys still reach the panel: the button
 // passes on the keys it has no use for.
 TEST_F(QtEvents, KeysPassFromAFocusedMonthButtonToThePanel) {
-  QWidget* next = panel->GetNextMonthButton()->Host();
+  QWidget* next = HostWidgetOf(*panel->GetNextMonthButton());
   next->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(form.Host()->focusWidget(), next);
+  ASSERT_EQ(HostWidgetOf(form)->focusWidget(), next);
   QTest::keyClick(Window(), Qt::Key_PageDown);
   QTest::keyClick(Window(), Qt::Key_Home);
   EXPECT_EQ(panel->Selected(), (TYmd{2025, 10, 15}));
@@ -136,7 +136,7 @@ TEST(QtFormFocus, PrefersAControlWithTabStop) {
   form.Show();
   form.HandleNeeded();
   QApplication::processEvents();
-  EXPECT_EQ(form.Host()->focusWidget(), second->Host());
+  EXPECT_EQ(HostWidgetOf(form)->focusWidget(), HostWidgetOf(*second));
 }
 
 TEST_F(QtEvents, PressesSelectWithEveryButton) {
@@ -147,15 +147,15 @@ TEST_F(QtEvents, PressesSelectWithEveryButton) {
   panel->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { seen.push_back("up"); };
   panel->OnClick = [&](TObject*) { seen.push_back("click"); };
 
-  QTest::mouseClick(panel->Host(), Qt::LeftButton, {}, Centre(20));
+  QTest::mouseClick(HostWidgetOf(*panel), Qt::LeftButton, {}, Centre(20));
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 9, 20}));
-  QTest::mouseClick(panel->Host(), Qt::RightButton, Qt::ShiftModifier, Centre(3));
+  QTest::mouseClick(HostWidgetOf(*panel), Qt::RightButton, Qt::ShiftModifier, Centre(3));
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 9, 3}));
-  QTest::mouseClick(panel->Host(), Qt::MiddleButton, {}, Centre(30));
+  QTest::mouseClick(HostWidgetOf(*panel), Qt::MiddleButton, {}, Centre(30));
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 9, 30}));
-  QTest::mouseClick(panel->Host(), Qt::BackButton, {}, Centre(4));  // no platform button
+  QTest::mouseClick(HostWidgetOf(*panel), Qt::BackButton, {}, Centre(4));  // no platform button
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 9, 30}));
-  QTest::mouseClick(panel->Host(), Qt::LeftButton, {}, Centre(31));  // 1 October
+  QTest::mouseClick(HostWidgetOf(*panel), Qt::LeftButton, {}, Centre(31));  // 1 October
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 9, 30}));
 
   const std::vector<TYmd> dates{{2024, 9, 20}, {2024, 9, 3}, {2024, 9, 30}};
@@ -192,17 +192,17 @@ TEST_F(QtEvents, DoubleClickComesBetweenThePresses) {
 }
 
 TEST_F(QtEvents, MonthButtonsStepAndRaiseTheEvent) {
-  QTest::mouseClick(panel->GetNextMonthButton()->Host(), Qt::LeftButton);
+  QTest::mouseClick(HostWidgetOf(*panel->GetNextMonthButton()), Qt::LeftButton);
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 10, 15}));
-  QTest::mouseClick(panel->GetPrevMonthButton()->Host(), Qt::LeftButton);
-  QTest::mouseClick(panel->GetPrevMonthButton()->Host(), Qt::LeftButton);
+  QTest::mouseClick(HostWidgetOf(*panel->GetPrevMonthButton()), Qt::LeftButton);
+  QTest::mouseClick(HostWidgetOf(*panel->GetPrevMonthButton()), Qt::LeftButton);
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 8, 15}));
   EXPECT_EQ(probe->EventDates, (std::vector<TYmd>{{2024, 10, 15}, {2024, 9, 15}, {2024, 8, 15}}));
   EXPECT_EQ(probe->EventPaints, (std::vector<int>{1, 2, 3}));
 
   Select(*panel, {1, 1, 10});
   probe->Clear();
-  QTest::mouseClick(panel->GetPrevMonthButton()->Host(), Qt::LeftButton);
+  QTest::mouseClick(HostWidgetOf(*panel->GetPrevMonthButton()), Qt::LeftButton);
   EXPECT_EQ(panel->Selected(), (TYmd{1, 1, 10}));
   EXPECT_EQ(probe->Beeps, 1);
   EXPECT_EQ(probe->Events(), 1);

@@ -13,6 +13,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Windows.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -109,11 +110,11 @@ TEST_F(CanvasTest, LineToLeavesOutItsEndPoint) {
 }
 
 TEST_F(CanvasTest, SystemColoursFollowTheControlsPaletteNamedOnesAreRgb) {
-  QPalette palette = sheet.Host()->palette();
+  QPalette palette = HostWidgetOf(sheet)->palette();
   palette.setColor(QPalette::Button, QColor(10, 20, 30));
   palette.setColor(QPalette::Dark, QColor(40, 50, 60));
   palette.setColor(QPalette::Light, QColor(70, 80, 90));
-  sheet.Host()->setPalette(palette);
+  HostWidgetOf(sheet)->setPalette(palette);
   const struct {
     TColor colour, shown;
   } cases[] = {{clBtnFace, RGB(10, 20, 30)},      {clBtnShadow, RGB(40, 50, 60)},

@@ -5,6 +5,7 @@
 
 #include "vcl/Classes.h"
 #include "vcl/Controls.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(Controls, ChildWindowsFollowTheParentsWindow) {
   EXPECT_FALSE(child->HandleAllocated());
   parent.HandleNeeded();
   ASSERT_TRUE(child->HandleAllocated());
-  EXPECT_EQ(child->Host()->parentWidget(), parent.Host());
+  EXPECT_EQ(HostWidgetOf(*child)->parentWidget(), HostWidgetOf(parent));
 }
 
 }  // namespace

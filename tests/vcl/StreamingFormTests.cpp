@@ -10,6 +10,7 @@
 #include "demo/Unit1.h"
 #include "tests/vcl/StreamingFixture.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(DemoForm, TheLabelShowsItsBoldTextOnTheFormsWindow) {
   TForm1* form = nullptr;
   App.CreateForm(TForm1::ClassInfo(), form);
   form->Show();
-  const auto labels = form->Host()->findChildren<QLabel*>();
+  const auto labels = HostWidgetOf(*form)->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels[0]->text(), "GermanDate");
   EXPECT_TRUE(labels[0]->font().bold());

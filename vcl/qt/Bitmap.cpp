@@ -1,5 +1,7 @@
 #include "vcl/qt/Bitmap.h"
 
+#include "vcl/qt/Color.h"
+
 namespace vcl {
 
 TBitmap::TBitmap() : FImpl(std::make_unique<TBitmapImpl>()) {}
@@ -32,8 +34,7 @@ int TBitmap::GetHeight() const {
 
 TColor TBitmap::GetPixel(int x, int y) const {
   if (!FImpl->Image.valid(x, y)) return -1;
-  const QRgb c = FImpl->Image.pixel(x, y);
-  return RGB(qRed(c), qGreen(c), qBlue(c));
+  return ToTColor(FImpl->Image.pixel(x, y));
 }
 
 }  // namespace vcl

@@ -89,7 +89,6 @@ void TCanvasImpl::End() {
 }
 
 QColor TCanvasImpl::Resolve(TColor color) const {
-  if (!IsSystemColor(color)) return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
   return ResolveColor(color, FWidget.palette());
 }
 
@@ -216,8 +215,7 @@ void TCanvas::LineTo(int x, int y) {
 TColor TCanvas::GetPixel(int x, int y) const {
   const QImage& s = FImpl->Surface();
   if (!s.valid(x, y)) return -1;
-  const QRgb c = s.pixel(x, y);
-  return RGB(qRed(c), qGreen(c), qBlue(c));
+  return ToTColor(s.pixel(x, y));
 }
 
 int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsigned flags) {

@@ -43,9 +43,9 @@ TWinControl* FirstFocusControl(const TWinControl& form) {
 
 // Gives the key focus to FirstFocusControl unless a widget of the window has it.
 void FocusFirstControl(TForm& form) {
-  if (form.Host()->focusWidget()) return;
+  if (HostWidgetOf(form)->focusWidget()) return;
   if (TWinControl* control = FirstFocusControl(form))
-    control->Host()->setFocus(Qt::ActiveWindowFocusReason);
+    HostWidgetOf(*control)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // Focuses the first control when the window is activated with no focus in it, before Qt would
@@ -123,16 +123,16 @@ std::unique_ptr<THostBridge> TForm::CreateHost() {
 void TForm::Changed() {
   if (GetVisible() && !HandleAllocated()) HandleNeeded();  // a form gets its window when shown
   TWinControl::Changed();
-  if (HandleAllocated()) Host()->setWindowTitle(QString::fromStdString(FCaption));
+  if (HandleAllocated()) HostWidgetOf(*this)->setWindowTitle(QString::fromStdString(FCaption));
 }
 
 void TForm::Close() {
-  if (HandleAllocated()) Host()->close();
+  if (HandleAllocated()) HostWidgetOf(*this)->close();
   SetVisible(false);
 }
 
 void TForm::SaveScreenshot(const std::string& path) {
-  if (!Host()->grab().save(QString::fromStdString(path), "PNG"))
+  if (!HostWidgetOf(*this)->grab().save(QString::fromStdString(path), "PNG"))
     throw Exception("Cannot write the screenshot to " + path);
 }
 
@@ -199,7 +199,7 @@ int TApplication::Run() {
 
 void TApplication::ShowMainForm() {
   if (!FMainForm) return;
-  TPaintWatch watch(*FMainForm->Host());
+  TPaintWatch watch(*HostWidgetOf(*FMainForm));
   FMainForm->Show();
   QElapsedTimer timer;
   timer.start();

@@ -7,26 +7,6 @@
 
 namespace vcl {
 
-QColor ResolveColor(TColor color, const QPalette& palette) {
-  if (!IsSystemColor(color)) return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-  switch (color & 0xFF) {
-    case 5:
-      return palette.color(QPalette::Base);
-    case 8:
-      return palette.color(QPalette::WindowText);
-    case 15:
-      return palette.color(QPalette::Button);
-    case 16:
-      return palette.color(QPalette::Dark);
-    case 18:
-      return palette.color(QPalette::ButtonText);
-    case 20:
-      return palette.color(QPalette::Light);
-    default:
-      return palette.color(QPalette::Window);
-  }
-}
-
 QFont ToQFont(const TFont& font) {
   QFont f(QString::fromStdString(font.GetName()));
   // A negative height is the character height in pixels; a positive one the cell height,
@@ -132,21 +112,26 @@ void TWinControl::HandleNeeded() {
   if (FHost) return;
   if (!qApp) throw Exception("No application: a window needs the QApplication to exist");
   FHost = CreateHost();
-  FHost->Widget()->setParent(GetParent() ? GetParent()->Host() : nullptr);
+  FHost->Widget()->setParent(GetParent() ? HostWidgetOf(*GetParent()) : nullptr);
   FHost->Apply();
   for (TControl* child : FControls) child->Changed();  // windowed or shown on this window
 }
 
-QWidget* TWinControl::Host() {
+THostBridge& TWinControl::Window() {
   HandleNeeded();
-  return FHost->Widget();
+  return *FHost;
+}
+
+QWidget* HostWidgetOf(TWinControl& control) {
+  return control.Window().Widget();
 }
 
 void TWinControl::Changed() {
   const bool parentHasWindow = GetParent() && GetParent()->HandleAllocated();
   if (!FHost && parentHasWindow) HandleNeeded();
   if (!FHost) return;
-  QWidget* wanted = GetParent() && GetParent()->HandleAllocated() ? GetParent()->Host() : nullptr;
+  QWidget* wanted =
+      GetParent() && GetParent()->HandleAllocated() ? HostWidgetOf(*GetParent()) : nullptr;
   if (FHost->Widget()->parentWidget() != wanted) FHost->Widget()->setParent(wanted);
   FHost->Apply();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "vcl/Controls.h"
+#include "vcl/qt/Color.h"
 
 namespace vcl {
 
@@ -55,8 +56,6 @@ class TSurfaceBridge : public THostBridge {
   bool FStale = true;
 };
 
-// Resolves a control's colour (RGB or system colour) through a palette.
-QColor ResolveColor(TColor color, const QPalette& palette);
 // The Qt font of a platform font.
 QFont ToQFont(const TFont& font);
 // Qt modifiers and buttons as a shift state.

@@ -30,6 +30,9 @@ class THostWidget : public QWidget {
   TSurfaceBridge* FSurface = nullptr;
 };
 
+// The Qt widget that hosts a windowed control, made if needed; any Qt program can embed it.
+QWidget* HostWidgetOf(TWinControl& control);
+
 // The virtual-key code of a Qt key, 0 when it has none. The keypad's keys with NumLock off
 // come as the navigation keys; with NumLock on its digits have codes of their own.
 Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -4,6 +4,7 @@
 
 #include "vcl/StdCtrls.h"
 #include "vcl/qt/HostBridge.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace vcl {
 
@@ -34,11 +35,11 @@ void TLabel::Changed() {
     return;
   }
   if (!label) {
-    label = new QLabel(parent->Host());
+    label = new QLabel(HostWidgetOf(*parent));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-  } else if (label->parentWidget() != parent->Host()) {
-    label->setParent(parent->Host());
+  } else if (label->parentWidget() != HostWidgetOf(*parent)) {
+    label->setParent(HostWidgetOf(*parent));
   }
   label->setText(QString::fromStdString(FCaption));
   label->setFont(ToQFont(GetFont()));

@@ -1,8 +1,7 @@
-// Fills the locale tables from the process locale when the platform library starts.
-// (System.cpp, which defines the tables, comes first in the library's link order.)
+// The day and month names of the process locale, from Qt's system locale.
 #include <QLocale>
 
-#include "vcl/System.h"
+#include "vcl/LocaleNames.h"
 
 namespace vcl {
 
@@ -19,15 +18,13 @@ void Fill(TIndexed<std::string, 1, N>& table, QLocale::FormatType format, bool d
   }
 }
 
-struct LocaleTables {
-  LocaleTables() {
-    Fill(ShortDayNames, QLocale::ShortFormat, true);
-    Fill(LongDayNames, QLocale::LongFormat, true);
-    Fill(ShortMonthNames, QLocale::ShortFormat, false);
-    Fill(LongMonthNames, QLocale::LongFormat, false);
-  }
-} tables;
-
 }  // namespace
+
+void ReadLocaleNames(TLocaleNames& names) {
+  Fill(names.ShortDays, QLocale::ShortFormat, true);
+  Fill(names.LongDays, QLocale::LongFormat, true);
+  Fill(names.ShortMonths, QLocale::ShortFormat, false);
+  Fill(names.LongMonths, QLocale::LongFormat, false);
+}
 
 }  // namespace vcl
