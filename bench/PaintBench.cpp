@@ -1,14 +1,14 @@
 // The cost of painting the calendar panel: a full paint beside the toolkit's own calendar
-// widget of the same size, and the two-cell redraw after a move within the month.
+// widget of the same size, a paint after a month change, the two-cell redraw after a move
+// within the month, and a panel made, painted once and destroyed beside the widget.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QImage>
-#include <cstdlib>
 #include <memory>
 
 #include "panel/Calpnl.h"
+#include "vcl/Windows.h"
 #include "vcl/qt/Canvas.h"
 
 namespace {
@@ -60,14 +60,38 @@ void BM_FocusFrameTwoCells(benchmark::State& state) {
 }
 BENCHMARK(BM_FocusFrameTwoCells);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+// Page Down and its repaint, walking on through the months, so that each paint shows a month
+// header not drawn before (the cache of texts sees them all once).
+void BM_PanelMonthChange(benchmark::State& state) {
+  const auto panel = MakePanel();
+  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  for (auto _ : state) {
+    if (panel->GetYear() == 9999 && panel->GetMonth() == 12) {
+      state.PauseTiming();
+      panel->SetCalendarDate(vcl::EncodeDate(1, 1, 10));
+      state.ResumeTiming();
+    }
+    vcl::Word key = vcl::VK_NEXT;
+    panel->KeyDown(key, {});
+    canvas.End();
+  }
 }
+BENCHMARK(BM_PanelMonthChange);
+
+void BM_PanelCreatePaintDestroy(benchmark::State& state) {
+  for (auto _ : state) MakePanel();
+}
+BENCHMARK(BM_PanelCreatePaintDestroy);
+
+void BM_CalendarWidgetCreateRenderDestroy(benchmark::State& state) {
+  QImage image(250, 177, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QCalendarWidget widget;
+    widget.resize(250, 177);
+    widget.setSelectedDate(QDate(2024, 3, 10));
+    widget.render(&image);
+  }
+}
+BENCHMARK(BM_CalendarWidgetCreateRenderDestroy);
+
+}  // namespace
