@@ -9,11 +9,13 @@
 #include <QPalette>
 #include <QWidget>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "vcl/Controls.h"
 #include "vcl/Windows.h"
 #include "vcl/qt/HostWidget.h"
+#include "vcl/qt/TextCache.h"
 
 namespace {
 
@@ -53,6 +55,16 @@ class CanvasTest : public testing::Test {
           box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
                  std::max(box.Bottom, y + 1)};
     return box;
+  }
+  // How many pixels of the surface differ from the image's.
+  int DifferingFrom(const QImage& expected) {
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const QRgb e = expected.pixel(x, y);
+        differing += canvas().GetPixel(x, y) != RGB(qRed(e), qGreen(e), qBlue(e));
+      }
+    return differing;
   }
   void UseFont(const char* name, int height, TFontStyles style = {}) {
     canvas().Font.SetName(name);
@@ -227,7 +239,7 @@ QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigne
 
 TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
   UseFont("DejaVu Sans", -11);
-  for (int i = 0; i < 700; ++i)  // more texts than the cache holds
+  for (std::size_t i = 0; i < TTextCache::MaxTexts + 100; ++i)  // more than the cache holds
     DrawText(canvas().Handle(), IntToStr(i), -1, {0, 0, 1, 1}, Centred);
   // "Fr" in bold reaches a pixel past its box.
   const char* texts[] = {"1", "28", "KW", "Fr", "Wed", "M\xC3\xA4rz 2024", "September 2024", "  "};
@@ -250,16 +262,42 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
           canvas().Font.SetColor(clNavy);
           canvas().Brush = {clYellow, TBrushStyle::bsSolid};
           DrawText(canvas().Handle(), text, -1, place.rect, place.flags);
-          const QImage expected = Reference(f, QString::fromUtf8(text), place.rect, place.flags);
-          int differing = 0;
-          for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 200; ++x) {
-              const QRgb e = expected.pixel(x, y);
-              differing += canvas().GetPixel(x, y) != RGB(qRed(e), qGreen(e), qBlue(e));
-            }
-          EXPECT_EQ(differing, 0) << f.face << " " << f.height << " \"" << text << "\" flags "
-                                  << place.flags << " at " << place.rect.Left << " pass " << pass;
+          EXPECT_EQ(DifferingFrom(Reference(f, QString::fromUtf8(text), place.rect, place.flags)),
+                    0)
+              << f.face << " " << f.height << " \"" << text << "\" flags " << place.flags << " at "
+              << place.rect.Left << " pass " << pass;
         }
+}
+
+// The cache makes room one text at a time, the least recently used first; a text that left
+// draws the same pixels when it comes back.
+TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack) {
+  const FontCase& f = FontCases[1];
+  UseFont(f.face, f.height, f.style);
+  canvas().Font.SetColor(clNavy);
+  const TRect rect{10, 5, 190, 35};
+  const auto draw = [&](const std::string& text) {
+    canvas().Brush = {clYellow, TBrushStyle::bsSolid};
+    DrawText(canvas().Handle(), text, -1, rect, Centred);
+  };
+  TTextCache& cache = TTextCache::Shared();
+  const TFontFace& face = cache.Face(canvas().Font);
+  draw("Fr");
+  draw("September 2024");
+  for (std::size_t i = 0; i < TTextCache::MaxTexts; ++i) {
+    draw("n" + std::to_string(i));
+    if (i % 100 == 0) draw("Fr");  // kept in use
+  }
+  EXPECT_EQ(cache.TextCount(), TTextCache::MaxTexts) << "one text left for each new one";
+  EXPECT_TRUE(cache.Holds(face, "Fr"));
+  EXPECT_FALSE(cache.Holds(face, "September 2024"));
+  EXPECT_FALSE(cache.Holds(face, "n0"));
+  EXPECT_TRUE(cache.Holds(face, "n1"));
+  for (const char* text : {"September 2024", "Fr"}) {
+    Clear();
+    draw(text);
+    EXPECT_EQ(DifferingFrom(Reference(f, text, rect, Centred)), 0) << text;
+  }
 }
 
 TEST_F(CanvasTest, ObserverSeesEveryOperationAsGiven) {

@@ -1,23 +1,16 @@
 #include "vcl/qt/Canvas.h"
 
-#include <QFontMetrics>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "vcl/Windows.h"
 #include "vcl/qt/HostBridge.h"
+#include "vcl/qt/TextCache.h"
 
 namespace vcl {
 
 namespace {
-
-// Enough for every text a control draws again and again; a canvas fed ever new texts or
-// colours starts that cache afresh instead of growing without end.
-constexpr std::size_t MaxFaces = 8;
-constexpr std::size_t MaxTextsPerFace = 512;
-constexpr std::size_t MaxTilesPerText = 8;
 
 QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, r.Width(), r.Height());
@@ -43,35 +36,6 @@ class TRows {
   std::size_t FStride;
   QRgb* FFirst;
 };
-
-void DrawRuns(QPainter& painter, const TLaidText& laid, int x, int baseline) {
-  for (const QGlyphRun& run : laid.Runs)
-    painter.drawGlyphRun(QPointF(x, baseline - laid.LayoutAscent), run);
-}
-
-// The pixels the glyphs really touch, relative to the origin on the baseline: drawn light on
-// dark and dark on light, with a margin of a line height around the advance. Glyphs that
-// reach past the margin give the whole probe, so that the text is never taken as inside.
-QRect ProbeInk(const TLaidText& laid, int ascent, int descent) {
-  const int pad = ascent + descent;
-  QImage probe(laid.Width + 2 * pad, 3 * pad, QImage::Format_RGB32);
-  const QRect all(-pad, -pad - ascent, probe.width(), probe.height());
-  QRect ink;
-  for (const auto& [ground, pen] : {std::pair{Qt::black, Qt::white}, {Qt::white, Qt::black}}) {
-    probe.fill(ground);
-    QPainter painter(&probe);
-    painter.setPen(QColor(pen));
-    DrawRuns(painter, laid, pad, pad + ascent);
-    painter.end();
-    const QRgb background = QColor(ground).rgb();
-    for (int y = 0; y < probe.height(); ++y)
-      for (int x = 0; x < probe.width(); ++x)
-        if (probe.pixel(x, y) != background) ink |= QRect(x - pad, y - pad - ascent, 1, 1);
-  }
-  const bool reachesEdge = ink.left() == all.left() || ink.top() == all.top() ||
-                           ink.right() == all.right() || ink.bottom() == all.bottom();
-  return !ink.isEmpty() && reachesEdge ? all : ink;
-}
 
 }  // namespace
 
@@ -120,56 +84,6 @@ void TCanvasImpl::SetPenColor(QPainter& painter, const QColor& color) {
   if (FPenColor == color) return;
   painter.setPen(color);
   FPenColor = color;
-}
-
-TFontFace& TCanvasImpl::FaceFor(const TFont& font) {
-  const auto found = std::find_if(FFaces.begin(), FFaces.end(),
-                                  [&font](const auto& face) { return face->Matches(font); });
-  if (found != FFaces.end()) {
-    std::rotate(FFaces.begin(), found, found + 1);
-    return *FFaces.front();
-  }
-  if (FFaces.size() == MaxFaces) FFaces.pop_back();
-  auto face = std::make_unique<TFontFace>();
-  face->Name = font.GetName();
-  face->Height = font.GetHeight();
-  face->Style = font.GetStyle().Bits();
-  face->Font = ToQFont(font);
-  const QFontMetrics metrics(face->Font);
-  face->Ascent = metrics.ascent();
-  face->Descent = metrics.descent();
-  FFaces.insert(FFaces.begin(), std::move(face));
-  return *FFaces.front();
-}
-
-TLaidText& TCanvasImpl::Lay(TFontFace& face, const std::string& text) {
-  if (const auto it = face.Texts.find(text); it != face.Texts.end()) return it->second;
-  if (face.Texts.size() == MaxTextsPerFace) face.Texts.clear();
-  const QString s = QString::fromStdString(text);
-  TLaidText laid;
-  laid.Width = QFontMetrics(face.Font).horizontalAdvance(s);
-  QTextLayout layout(s, face.Font);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  laid.LayoutAscent = line.isValid() ? line.ascent() : 0;
-  laid.Runs = layout.glyphRuns();
-  laid.Ink = ProbeInk(laid, face.Ascent, face.Descent);
-  return face.Texts.emplace(text, std::move(laid)).first->second;
-}
-
-const QImage& TCanvasImpl::Tile(const TFontFace& face, TLaidText& laid, const QColor& pen,
-                                const QColor& brush) {
-  for (const TTextTile& tile : laid.Tiles)
-    if (tile.Pen == pen.rgba() && tile.Brush == brush.rgba()) return tile.Image;
-  if (laid.Tiles.size() == MaxTilesPerText) laid.Tiles.clear();
-  QImage image(laid.Width, face.Ascent + face.Descent, QImage::Format_RGB32);
-  image.fill(brush);
-  QPainter painter(&image);
-  painter.setPen(pen);
-  DrawRuns(painter, laid, 0, face.Ascent);
-  painter.end();
-  return laid.Tiles.emplace_back(TTextTile{pen.rgba(), brush.rgba(), std::move(image)}).Image;
 }
 
 TCanvas::TCanvas(std::unique_ptr<TCanvasImpl> impl) : FImpl(std::move(impl)) {}
@@ -226,12 +140,13 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
   if (canvas.Observed())  // spares the copy of the text in a paint nobody watches
     canvas.Record({TCanvasOp::TKind::Text, rect, canvas.Font.GetColor(), shown, flags,
                    canvas.Font.GetStyle(), opaque ? canvas.Brush.Color : -1});
-  TFontFace& face = impl.FaceFor(canvas.Font);
+  TTextCache& cache = TTextCache::Shared();
+  const TFontFace& face = cache.Face(canvas.Font);
   const int h = face.Ascent + face.Descent;
   const bool clip = !(flags & DT_NOCLIP);
   // A clipped text in an empty rectangle shows nothing.
   if (impl.Surface().isNull() || (clip && (rect.Width() <= 0 || rect.Height() <= 0))) return h;
-  TLaidText& laid = impl.Lay(face, shown);
+  TLaidText& laid = cache.Lay(face, shown);
 
   // Whole pixels, as the window system places text (C division, toward zero).
   const int w = laid.Width;
@@ -257,7 +172,7 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
     const bool whole =
         !box.isEmpty() && (ink.isEmpty() || box.contains(ink)) && (!clip || bounds.contains(box));
     if (whole && brush.alpha() == 255 && impl.Writable(box)) {
-      impl.Blit(impl.Tile(face, laid, pen, brush), box.topLeft());
+      impl.Blit(cache.Tile(face, laid, pen, brush), box.topLeft());
       return h;
     }
     impl.Fill(clip ? box & bounds : box, brush);

@@ -1,0 +1,186 @@
+#include "vcl/qt/TextCache.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "vcl/qt/HostBridge.h"
+
+namespace vcl {
+
+namespace {
+
+// A scratch image larger than this (a text in a huge font) is given back after its use.
+constexpr qsizetype MaxScratchBytes = 256 * 1024;
+
+std::unique_ptr<TTextCache>& SharedCache() {
+  static std::unique_ptr<TTextCache> cache;
+  return cache;
+}
+
+// The smallest rectangle around the pixels of the image's top left width x height that differ
+// from the background, relative to that corner; read a row at a time.
+QRect InkOf(const QImage& image, int width, int height, QRgb background) {
+  int left = width, right = -1, top = height, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int first = 0;
+    while (first < width && row[first] == background) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (row[last] == background) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+void DrawRuns(QPainter& painter, const TLaidText& laid, int x, int baseline) {
+  for (const QGlyphRun& run : laid.Runs)
+    painter.drawGlyphRun(QPointF(x, baseline - laid.LayoutAscent), run);
+}
+
+std::size_t TTextCache::THash::operator()(const TKey& key) const {
+  return std::hash<std::string>()(key.Text) ^ std::hash<const TFontFace*>()(key.Face);
+}
+
+// The fonts and glyphs it holds belong to the application, so they go when it does.
+TTextCache& TTextCache::Shared() {
+  std::unique_ptr<TTextCache>& cache = SharedCache();
+  if (!cache) {
+    cache = std::make_unique<TTextCache>();
+    qAddPostRoutine([] { SharedCache().reset(); });
+  }
+  return *cache;
+}
+
+const TFontFace& TTextCache::Face(const TFont& font) {
+  const auto found = std::find_if(FFaces.begin(), FFaces.end(),
+                                  [&font](const auto& face) { return face->Matches(font); });
+  if (found != FFaces.end()) {
+    std::rotate(FFaces.begin(), found, found + 1);
+    return *FFaces.front();
+  }
+  if (FFaces.size() == MaxFaces) {
+    DropTextsOf(*FFaces.back());
+    FFaces.pop_back();
+  }
+  auto face = std::make_unique<TFontFace>();
+  face->Name = font.GetName();
+  face->Height = font.GetHeight();
+  face->Style = font.GetStyle().Bits();
+  face->Font = ToQFont(font);
+  const QFontMetrics metrics(face->Font);
+  face->Ascent = metrics.ascent();
+  face->Descent = metrics.descent();
+  FFaces.insert(FFaces.begin(), std::move(face));
+  return *FFaces.front();
+}
+
+TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
+  TKey key{&face, text};
+  if (const auto it = FIndex.find(key); it != FIndex.end()) {
+    FTexts.splice(FTexts.begin(), FTexts, it->second);
+    return it->second->Laid;
+  }
+  if (FTexts.size() == MaxTexts) {
+    FIndex.erase(FTexts.back().Key);
+    FTexts.pop_back();
+  }
+  const QString s = QString::fromStdString(text);
+  TLaidText laid;
+  laid.Width = QFontMetrics(face.Font).horizontalAdvance(s);
+  QTextLayout layout(s, face.Font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  laid.LayoutAscent = line.isValid() ? line.ascent() : 0;
+  laid.Runs = layout.glyphRuns();
+  laid.Ink = ProbeInk(laid, face.Ascent, face.Descent);
+  FTexts.push_front({key, std::move(laid)});
+  FIndex.emplace(std::move(key), FTexts.begin());
+  return FTexts.front().Laid;
+}
+
+bool TTextCache::Holds(const TFontFace& face, const std::string& text) const {
+  return FIndex.contains({&face, text});
+}
+
+void TTextCache::DropTextsOf(const TFontFace& face) {
+  for (auto it = FTexts.begin(); it != FTexts.end();) {
+    if (it->Key.Face != &face) {
+      ++it;
+      continue;
+    }
+    FIndex.erase(it->Key);
+    it = FTexts.erase(it);
+  }
+}
+
+QImage& TTextCache::Scratch(int width, int height) {
+  if (FScratch.width() < width || FScratch.height() < height)
+    FScratch = QImage(std::max(width, FScratch.width()), std::max(height, FScratch.height()),
+                      QImage::Format_RGB32);
+  return FScratch;
+}
+
+void TTextCache::TrimScratch() {
+  if (FScratch.sizeInBytes() > MaxScratchBytes) FScratch = QImage();
+}
+
+// Drawn light on dark and dark on light, with a margin of a line height around the advance.
+// Glyphs that reach past the margin give the whole probe, so that the text is never taken as
+// inside its box.
+QRect TTextCache::ProbeInk(const TLaidText& laid, int ascent, int descent) {
+  const int pad = ascent + descent;
+  const int width = laid.Width + 2 * pad, height = 3 * pad;
+  const QRect all(-pad, -pad - ascent, width, height);
+  QImage& probe = Scratch(width, height);
+  QRect ink;
+  for (const auto& [ground, pen] : {std::pair{Qt::black, Qt::white}, {Qt::white, Qt::black}}) {
+    QPainter painter(&probe);
+    painter.fillRect(0, 0, width, height, ground);
+    painter.setPen(QColor(pen));
+    DrawRuns(painter, laid, pad, pad + ascent);
+    painter.end();
+    ink |= InkOf(probe, width, height, QColor(ground).rgb()).translated(-pad, -pad - ascent);
+  }
+  TrimScratch();
+  const bool reachesEdge = ink.left() == all.left() || ink.top() == all.top() ||
+                           ink.right() == all.right() || ink.bottom() == all.bottom();
+  return !ink.isEmpty() && reachesEdge ? all : ink;
+}
+
+const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QColor& pen,
+                               const QColor& brush) {
+  auto& tiles = laid.Tiles;
+  const auto found = std::find_if(tiles.begin(), tiles.end(), [&](const TTextTile& tile) {
+    return tile.Pen == pen.rgba() && tile.Brush == brush.rgba();
+  });
+  if (found != tiles.end()) {
+    std::rotate(tiles.begin(), found, found + 1);
+    return tiles.front().Image;
+  }
+  if (tiles.size() == MaxTilesPerText) tiles.pop_back();
+  const int height = face.Ascent + face.Descent;
+  QImage& scratch = Scratch(laid.Width, height);
+  QPainter painter(&scratch);
+  painter.fillRect(0, 0, laid.Width, height, brush);
+  painter.setPen(pen);
+  DrawRuns(painter, laid, 0, face.Ascent);
+  painter.end();
+  tiles.insert(tiles.begin(),
+               TTextTile{pen.rgba(), brush.rgba(), scratch.copy(0, 0, laid.Width, height)});
+  TrimScratch();
+  return tiles.front().Image;
+}
+
+}  // namespace vcl

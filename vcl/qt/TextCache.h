@@ -1,0 +1,106 @@
+// Texts laid out and drawn once for the whole program: the faces of platform fonts, the texts
+// laid out in them with the pixels their glyphs touch, and tiles of those texts drawn on their
+// box in two colours. Every canvas shares them. Only the GUI thread draws, so only it uses them.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGlyphRun>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "vcl/Graphics.h"
+
+namespace vcl {
+
+// A text drawn on its opaque box in two colours: the pixels it gives wherever it is drawn. The
+// image is a plain copy that keeps no paint engine.
+struct TTextTile {
+  QRgb Pen = 0;
+  QRgb Brush = 0;
+  QImage Image;
+};
+
+// A text laid out once in one font: what DrawText needs to place and draw it again.
+struct TLaidText {
+  int Width = 0;           // the advance width, the text's own extent
+  QRect Ink;               // the pixels the glyphs touch, relative to the origin on the baseline
+  QList<QGlyphRun> Runs;   // the shaped glyphs, relative to the layout's top
+  qreal LayoutAscent = 0;  // the baseline's distance from the layout's top
+  std::vector<TTextTile> Tiles;  // most recently used first
+};
+
+// A font as Qt makes it, with its metrics.
+struct TFontFace {
+  std::string Name;
+  int Height = 0;
+  std::uint32_t Style = 0;
+  QFont Font;
+  int Ascent = 0;
+  int Descent = 0;
+  bool Matches(const TFont& font) const {
+    return Height == font.GetHeight() && Style == font.GetStyle().Bits() && Name == font.GetName();
+  }
+};
+
+// Draws the laid text's glyphs with the painter's pen, the baseline's origin at (x, baseline).
+void DrawRuns(QPainter& painter, const TLaidText& laid, int x, int baseline);
+
+class TTextCache {
+ public:
+  // Enough for the texts of many controls drawn again and again; beyond that the least
+  // recently used face, text or tile makes room.
+  static constexpr std::size_t MaxFaces = 16;
+  static constexpr std::size_t MaxTexts = 2048;
+  static constexpr std::size_t MaxTilesPerText = 8;
+
+  // The program's cache, made on first use and freed with the application.
+  static TTextCache& Shared();
+
+  // The face of a platform font (its colour plays no part).
+  const TFontFace& Face(const TFont& font);
+  // The text laid out in the face.
+  TLaidText& Lay(const TFontFace& face, const std::string& text);
+  // The laid text drawn on its box in these colours.
+  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QColor& pen,
+                     const QColor& brush);
+  // Whether the text in that face is held now, and how many texts are.
+  bool Holds(const TFontFace& face, const std::string& text) const;
+  std::size_t TextCount() const { return FTexts.size(); }
+
+ private:
+  struct TKey {
+    const TFontFace* Face;
+    std::string Text;
+    bool operator==(const TKey&) const = default;
+  };
+  struct THash {
+    std::size_t operator()(const TKey& key) const;
+  };
+  struct TEntry {
+    TKey Key;
+    TLaidText Laid;
+  };
+  // An image of at least this size to draw on, with its paint engine made once.
+  QImage& Scratch(int width, int height);
+  // Gives back a scratch image made large for a huge text.
+  void TrimScratch();
+  // The pixels the glyphs really touch, relative to the origin on the baseline.
+  QRect ProbeInk(const TLaidText& laid, int ascent, int descent);
+  void DropTextsOf(const TFontFace& face);
+
+  std::vector<std::unique_ptr<TFontFace>> FFaces;  // most recently used first
+  std::list<TEntry> FTexts;                        // most recently used first
+  std::unordered_map<TKey, std::list<TEntry>::iterator, THash> FIndex;
+  QImage FScratch;
+};
+
+}  // namespace vcl
