@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Start-up of datedemo against the smallest program showing a QCalendarWidget: each starts,
+# paints its window once, writes it as a PNG and ends. Needs hyperfine; run from anywhere with
+# the build folder as argument (default: build).
+set -euo pipefail
+bin="$(cd "${1:-build}" && pwd)/bin"
+if ! command -v hyperfine >/dev/null; then
+  echo "startup: hyperfine is not installed (apt-get install hyperfine); nothing measured" >&2
+  exit 0
+fi
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+hyperfine -N --warmup 5 --runs 60 \
+  -n datedemo "$bin/datedemo --screenshot $out/demo.png" \
+  -n QCalendarWidget "$bin/calendar_startup $out/calendar.png"
