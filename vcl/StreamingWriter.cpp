@@ -106,7 +106,13 @@ class TWriter {
         const auto& items = std::get<std::vector<std::string>>(value);
         if (items.empty()) return;
         text = "(";
-        for (const std::string& item : items) text += "\n" + Indent(level + 1) + QuotedString(item);
+        // Appended piece by piece: GCC 12 at -O3 takes `"\n" + std::string&&` for an
+        // overlapping copy (a false -Wrestrict).
+        for (const std::string& item : items) {
+          text += '\n';
+          text += Indent(level + 1);
+          text += QuotedString(item);
+        }
         text += ")";
         break;
       }

@@ -46,6 +46,13 @@ int FirstCell(int year, int month, bool german) {
   return german ? static_cast<int>(wd.iso_encoding()) : static_cast<int>(wd.c_encoding()) + 1;
 }
 
+// A cell label: its marker and the day number.
+std::string Label(char marker, int day) {
+  std::string label(1, marker);
+  label += std::to_string(day);
+  return label;
+}
+
 // The month grid, built from the calendar alone.
 vcl::TIndexed<std::string, 1, 42> Grid(int year, int month, bool german, bool weeks) {
   const int first = FirstCell(year, month, german), days = Length(year, month);
@@ -55,11 +62,11 @@ vcl::TIndexed<std::string, 1, 42> Grid(int year, int month, bool german, bool we
   vcl::TIndexed<std::string, 1, 42> cells;
   for (int i = 1; i <= 42; ++i) {
     if (i >= first && i <= last)
-      cells[i] = "+" + std::to_string(i - first + 1);
+      cells[i] = Label('+', i - first + 1);
     else if (weeks && i < first)
-      cells[i] = "-" + std::to_string(before - first + 1 + i);
+      cells[i] = Label('-', before - first + 1 + i);
     else if (weeks && i > last && i - last <= after)
-      cells[i] = "-" + std::to_string(i - last);
+      cells[i] = Label('-', i - last);
     else
       cells[i] = "   ";
   }
