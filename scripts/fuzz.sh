@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCALPANEL_FUZZ=ON -DCALPANEL_BENCH=OFF >/dev/null
+  -DCALPANEL_FUZZ=ON -DCALPANEL_BENCH=OFF -DCALPANEL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target form_reader_fuzz
 corpus="$build/corpus"
 mkdir -p "$corpus"
