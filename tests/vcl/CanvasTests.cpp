@@ -285,7 +285,8 @@ TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack)
   draw("Fr");
   draw("September 2024");
   for (std::size_t i = 0; i < TTextCache::MaxTexts; ++i) {
-    draw("n" + std::to_string(i));
+    const std::string number = std::to_string(i);  // a temporary here trips GCC 12's -Wrestrict
+    draw("n" + number);
     if (i % 100 == 0) draw("Fr");  // kept in use
   }
   EXPECT_EQ(cache.TextCount(), TTextCache::MaxTexts) << "one text left for each new one";
