@@ -189,7 +189,9 @@ class TWinControl : public TControl {
   static TComponentClass ClassInfo();
   TComponentClass ClassType() const override { return ClassInfo(); }
 
-  bool HandleAllocated() const { return FHost != nullptr; }
+  // Whether the window exists. Qt may delete a host widget itself (a program's widget that
+  // holds it goes first); the control then has no window until it needs one again.
+  bool HandleAllocated() const;
   // Makes the window now if it does not exist yet.
   void HandleNeeded();
   // The window, made if needed (vcl/qt/HostWidget.h gives its Qt widget).
@@ -221,7 +223,8 @@ class TWinControl : public TControl {
   // Makes the backend window; overridden by controls with a native widget of their own.
   virtual std::unique_ptr<THostBridge> CreateHost();
   void Changed() override;
-  THostBridge* Bridge() const { return FHost.get(); }
+  // The backend window; none before it is made or after Qt has deleted its widget.
+  THostBridge* Bridge() const;
 
  private:
   friend class TControl;

@@ -108,9 +108,18 @@ std::unique_ptr<THostBridge> TWinControl::CreateHost() {
   return std::make_unique<THostBridge>(*this, new THostWidget(*this, nullptr));
 }
 
+bool TWinControl::HandleAllocated() const {
+  return FHost && FHost->Widget();
+}
+
+THostBridge* TWinControl::Bridge() const {
+  return HandleAllocated() ? FHost.get() : nullptr;
+}
+
 void TWinControl::HandleNeeded() {
-  if (FHost) return;
+  if (HandleAllocated()) return;
   if (!qApp) throw Exception("No application: a window needs the QApplication to exist");
+  FHost.reset();  // the bridge of a widget that Qt has deleted
   FHost = CreateHost();
   FHost->Widget()->setParent(GetParent() ? HostWidgetOf(*GetParent()) : nullptr);
   FHost->Apply();
@@ -128,16 +137,20 @@ QWidget* HostWidgetOf(TWinControl& control) {
 
 void TWinControl::Changed() {
   const bool parentHasWindow = GetParent() && GetParent()->HandleAllocated();
-  if (!FHost && parentHasWindow) HandleNeeded();
-  if (!FHost) return;
-  QWidget* wanted =
-      GetParent() && GetParent()->HandleAllocated() ? HostWidgetOf(*GetParent()) : nullptr;
-  if (FHost->Widget()->parentWidget() != wanted) FHost->Widget()->setParent(wanted);
+  if (!HandleAllocated() && parentHasWindow) HandleNeeded();
+  if (!HandleAllocated()) return;
+  QWidget* widget = FHost->Widget();
+  QWidget* wanted = parentHasWindow ? HostWidgetOf(*GetParent()) : nullptr;
+  // Without a parent control the window stays where a program has put it (in a layout, in a
+  // widget of its own); it only leaves the window of a parent control it no longer has.
+  if (widget->parentWidget() != wanted &&
+      (wanted || qobject_cast<THostWidget*>(widget->parentWidget())))
+    widget->setParent(wanted);
   FHost->Apply();
 }
 
 void TWinControl::Refresh() {
-  if (FHost) FHost->Widget()->repaint();
+  if (HandleAllocated()) FHost->Widget()->repaint();
 }
 
 // Controls that paint themselves.

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 #include "vcl/Windows.h"
@@ -29,7 +30,22 @@ void THostWidget::paintEvent(QPaintEvent* event) {
 
 void THostWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  FollowGeometry();
   update();
+}
+
+void THostWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FollowGeometry();
+}
+
+// The control's bounds follow a geometry that Qt has given the widget (a layout, the user, the
+// window system); a window keeps the Left and Top the program gave it.
+void THostWidget::FollowGeometry() {
+  TWinControl& c = FControl;
+  const QRect shown(c.GetLeft(), c.GetTop(), std::max(c.GetWidth(), 0), std::max(c.GetHeight(), 0));
+  const QRect now = isWindow() ? QRect(shown.topLeft(), size()) : geometry();
+  if (now != shown) c.SetBounds(now.x(), now.y(), now.width(), now.height());
 }
 
 Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
@@ -57,10 +73,15 @@ Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
   return 0;
 }
 
+// The control keeps the navigation keys and every key its handler consumed (set to 0); the
+// others go on to the parent widget, so Escape and Return reach a dialog. A form takes the keys
+// of its own window only, not those its controls pass on.
 void THostWidget::keyPressEvent(QKeyEvent* event) {
   Word key = VirtualKeyOf(event->key(), event->modifiers());
-  if (key == 0) return QWidget::keyPressEvent(event);
+  if (key == 0 || (FControl.IsTopLevelWindow() && !hasFocus())) return event->ignore();
+  const bool navigation = key >= VK_PRIOR && key <= VK_DOWN;
   FControl.KeyDown(key, ShiftStateOf(event->modifiers(), Qt::NoButton));
+  event->setAccepted(navigation || key == 0);
 }
 
 // The platform knows the left, right and middle buttons; presses of others are not reported.

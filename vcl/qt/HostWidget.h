@@ -19,6 +19,7 @@ class THostWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -26,6 +27,7 @@ class THostWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void FollowGeometry();
   TWinControl& FControl;
   TSurfaceBridge* FSurface = nullptr;
 };
