@@ -26,6 +26,8 @@ class TButtonBridge : public THostBridge {
       : THostBridge(button, widget), FButton(*widget) {
     // A click does not take the key focus from the control that has it.
     widget->setFocusPolicy(Qt::TabFocus);
+    // It is no dialog's default button, whose Return it would take from the dialog.
+    widget->setAutoDefault(false);
     // The button fills its own rectangle with the face colour, as a child window does, so
     // drawing it pressed or released does not repaint the control beneath it.
     widget->setAutoFillBackground(true);

@@ -1,0 +1,30 @@
+# Installing: the three libraries, their headers under include/calpanel, the CMake package
+# CalendarPanel (find_package(CalendarPanel CONFIG), targets CalendarPanel::Widget,
+# CalendarPanel::Calpnl and CalendarPanel::vcl30) and the pkg-config file calendarpanel.pc.
+include(CMakePackageConfigHelpers)
+
+set(CALPANEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/CalendarPanel)
+set(CALPANEL_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/calpanel)
+
+# Each library finds the others beside it.
+set_target_properties(vcl30 CalpnlShared CalendarPanelWidget PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS vcl30 CalpnlShared CalendarPanelWidget EXPORT CalendarPanelTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES widget/calpanel/CalendarPanel.h DESTINATION ${CALPANEL_INCLUDE_DIR})
+install(FILES panel/Calpnl.h DESTINATION ${CALPANEL_INCLUDE_DIR}/panel)
+file(GLOB CALPANEL_VCL_HEADERS ${PROJECT_SOURCE_DIR}/vcl/*.h)
+install(FILES ${CALPANEL_VCL_HEADERS} DESTINATION ${CALPANEL_INCLUDE_DIR}/vcl)
+
+install(EXPORT CalendarPanelTargets NAMESPACE CalendarPanel:: DESTINATION ${CALPANEL_CMAKE_DIR})
+configure_package_config_file(cmake/CalendarPanelConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/CalendarPanelConfig.cmake INSTALL_DESTINATION ${CALPANEL_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/CalendarPanelConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/CalendarPanelConfig.cmake
+  ${CMAKE_BINARY_DIR}/CalendarPanelConfigVersion.cmake DESTINATION ${CALPANEL_CMAKE_DIR})
+
+configure_file(cmake/calendarpanel.pc.in ${CMAKE_BINARY_DIR}/calendarpanel.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/calendarpanel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,112 @@
+// Geometry: the size hint in a layout, the panel following every size the layout gives it with
+// its whole area painted, and the smallest readable size.
+#include <QFontMetrics>
+#include <QKeyEvent>
+
+#include "../common/Unpainted.h"
+#include "WidgetFixture.h"
+#include "vcl/qt/HostBridge.h"
+
+namespace {
+
+using namespace widgettest;
+
+TEST_F(WidgetWindow, InALayoutTheWidgetGetsItsSizeHint) {
+  window.adjustSize();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calendar->sizeHint(), QSize(160, 160));
+  EXPECT_EQ(calendar->size(), QSize(160, 160));
+  EXPECT_EQ(calendar->panel()->GetWidth(), 160);
+  EXPECT_EQ(calendar->panel()->GetHeight(), 160);
+}
+
+struct SizeCase {
+  const char* Name;
+  int Width, Height;
+};
+
+class LayoutSizes : public WidgetWindow, public testing::WithParamInterface<SizeCase> {};
+
+// The panel's bounds follow, the bottom right corner is the panel's raised bevel, and no pixel
+// of the widget is left unpainted.
+TEST_P(LayoutSizes, ThePanelFollowsAndPaintsTheWholeArea) {
+  calendar->setShowDate(true);
+  calendar->setShowWeeks(true);
+  const QSize size =
+      GetParam().Width ? QSize(GetParam().Width, GetParam().Height) : calendar->minimumSizeHint();
+  window.resize(size);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(calendar->size(), size);
+  const Calpnl::TCalenPnl& panel = *calendar->panel();
+  EXPECT_EQ(panel.GetWidth(), size.width());
+  EXPECT_EQ(panel.GetHeight(), size.height());
+  EXPECT_EQ(testutil::UnpaintedPixels(*calendar), 0);
+  const QImage picture = calendar->grab().toImage();
+  EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1),
+            calendar->palette().color(QPalette::Dark).rgb());
+  // The grid fills the panel's height: six rows below the headers, inside the frame.
+  EXPECT_GE(panel.GetGridRect().Bottom, size.height() - 3 - panel.GetRowHeight());
+}
+
+const SizeCase sizes[] = {
+    {"Grown", 398, 196}, {"Tall", 190, 420}, {"Wide", 640, 200}, {"Smallest", 0, 0}};
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutSizes, testing::ValuesIn(sizes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct OptionsCase {
+  const char* Name;
+  bool ShowDate, ShowWeeks, UseLongDate;
+  CalendarPanel::DayWidth DayWidth;
+};
+
+class SmallestSize : public testing::TestWithParam<OptionsCase> {
+ protected:
+  // Paints the panel at the size and says whether every text fits its rectangle, a cell's
+  // text clear of the selected day's one-pixel frame.
+  bool Readable(QSize size) {
+    calendar.resize(size);
+    QCoreApplication::processEvents();
+    Calpnl::TCalenPnl& panel = *calendar.panel();
+    bool readable = true;
+    panel.GetCanvas().SetObserver([&](const vcl::TCanvasOp& op) {
+      if (op.Kind != vcl::TCanvasOp::TKind::Text) return;
+      QFont font = vcl::ToQFont(panel.GetFont());
+      font.setBold(op.Style.Contains(vcl::fsBold));
+      const QFontMetrics metrics(font);
+      const int inset = op.Rect.Width() == panel.GetColWidth() ? 2 : 0;
+      if (metrics.horizontalAdvance(QString::fromStdString(op.Text)) + inset > op.Rect.Width() ||
+          metrics.height() + inset > panel.GetRowHeight())
+        readable = false;
+    });
+    panel.Refresh();
+    panel.GetCanvas().SetObserver(nullptr);
+    return readable;
+  }
+  CalendarPanel calendar;
+};
+
+// At the smallest size every text fits; one pixel narrower or lower, something does not.
+TEST_P(SmallestSize, IsTheSmallestReadableSize) {
+  calendar.setShowDate(GetParam().ShowDate);
+  calendar.setShowWeeks(GetParam().ShowWeeks);
+  calendar.setUseLongDate(GetParam().UseLongDate);
+  calendar.setDayWidth(GetParam().DayWidth);
+  calendar.setSelectedDate(QDate(2024, 9, 30));  // the longest month name, a wide day number
+  calendar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+  const QSize smallest = calendar.minimumSizeHint();
+  EXPECT_TRUE(Readable(smallest)) << smallest.width() << "x" << smallest.height();
+  EXPECT_FALSE(Readable(smallest - QSize(1, 0)));
+  EXPECT_FALSE(Readable(smallest - QSize(0, 1)));
+}
+
+const OptionsCase options[] = {
+    {"Defaults", false, false, false, CalendarPanel::TwoChars},
+    {"WeeksThreeLetters", false, true, false, CalendarPanel::ThreeChars},
+    {"LongMonthHeader", true, false, true, CalendarPanel::OneChar},
+    {"Everything", true, true, true, CalendarPanel::ThreeChars},
+};
+INSTANTIATE_TEST_SUITE_P(Options, SmallestSize, testing::ValuesIn(options),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

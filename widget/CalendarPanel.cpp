@@ -1,0 +1,241 @@
+// The widget: its panel, the properties and signals, geometry and focus.
+#include "calpanel/CalendarPanel.h"
+
+#include <QApplication>
+#include <cmath>
+#include <limits>
+
+#include "FocusRing.h"
+#include "panel/Calpnl.h"
+#include "vcl/qt/HostBridge.h"
+
+namespace calpanel {
+
+namespace {
+
+// The Julian day of 30 December 1899, day 0 of a TDateTime.
+constexpr qint64 DayZero = 2415019;
+
+QDate ToQDate(vcl::TDateTime value) {
+  return QDate::fromJulianDay(vcl::DateTimeDay(value) + DayZero);
+}
+
+// An invalid date has no day: the panel refuses it as it refuses any value without one.
+vcl::TDateTime ToDateTime(QDate date) {
+  return date.isValid() ? static_cast<vcl::TDateTime>(date.toJulianDay() - DayZero)
+                        : std::numeric_limits<vcl::TDateTime>::quiet_NaN();
+}
+
+QStringList ToQStringList(const vcl::TStrings& list) {
+  QStringList result;
+  for (int i = 0; i < list.Count(); ++i) result << QString::fromStdString(list[i]);
+  return result;
+}
+
+// Hands the entries to one of the panel's list setters, which copies them.
+void SetList(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(const vcl::TStrings&),
+             const QStringList& list) {
+  vcl::TStringList entries;
+  for (const QString& entry : list) entries.Add(entry.toStdString());
+  (panel.*set)(entries);
+}
+
+}  // namespace
+
+// The panel of a widget: it tells the widget when a key has moved the date, which the panel's
+// own event does not report.
+class CalendarPanel::Panel : public Calpnl::TCalenPnl {
+ public:
+  explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), FWidget(widget) {}
+  void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
+    Calpnl::TCalenPnl::KeyDown(Key, Shift);
+    FWidget.noteSelectedDate();
+  }
+
+ private:
+  CalendarPanel& FWidget;
+};
+
+CalendarPanel::CalendarPanel(QWidget* parent)
+    : QWidget(parent), FPanel(std::make_unique<Panel>(*this)) {
+  FSelected = selectedDate();
+  FPanel->SetOnDateChange([this](vcl::TObject*) {
+    noteSelectedDate();
+    emit dateChanged(selectedDate());
+  });
+  QWidget* window = host();
+  window->setParent(this);
+  FPanel->SetBounds(0, 0, width(), height());
+  // A click or Tab on the widget gives the keys to the panel's window.
+  setFocusPolicy(Qt::StrongFocus);
+  window->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(window);
+  new FocusRing(*this);  // a child of the widget
+}
+
+CalendarPanel::~CalendarPanel() = default;
+
+Calpnl::TCalenPnl* CalendarPanel::panel() const {
+  return FPanel.get();
+}
+
+QWidget* CalendarPanel::host() const {
+  return FPanel->Host();
+}
+
+void CalendarPanel::noteSelectedDate() {
+  const QDate date = selectedDate();
+  if (date == FSelected) return;
+  FSelected = date;
+  emit selectedDateChanged(date);
+}
+
+// Changes the panel's setters do not repaint for (its lists, the button hints) show at once.
+void CalendarPanel::showChange() {
+  FPanel->Refresh();
+}
+
+void CalendarPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FPanel->SetBounds(0, 0, width(), height());
+}
+
+QDate CalendarPanel::selectedDate() const {
+  return ToQDate(FPanel->GetCalendarDate());
+}
+
+void CalendarPanel::setSelectedDate(QDate date) {
+  FPanel->SetCalendarDate(ToDateTime(date));
+}
+
+bool CalendarPanel::showDate() const {
+  return FPanel->GetShowDate();
+}
+
+void CalendarPanel::setShowDate(bool value) {
+  FPanel->SetShowDate(value);
+  updateGeometry();  // the header rows change the smallest readable size
+}
+
+bool CalendarPanel::showWeeks() const {
+  return FPanel->GetShowWeeks();
+}
+
+void CalendarPanel::setShowWeeks(bool value) {
+  FPanel->SetShowWeeks(value);
+  updateGeometry();
+}
+
+bool CalendarPanel::germanDate() const {
+  return FPanel->GetGermanDate();
+}
+
+void CalendarPanel::setGermanDate(bool value) {
+  FPanel->SetGermanDate(value);
+}
+
+bool CalendarPanel::useLongDate() const {
+  return FPanel->GetUseLongDate();
+}
+
+void CalendarPanel::setUseLongDate(bool value) {
+  FPanel->SetUseLongDate(value);
+  updateGeometry();
+}
+
+CalendarPanel::DayWidth CalendarPanel::dayWidth() const {
+  return static_cast<DayWidth>(FPanel->GetDayWidth());
+}
+
+void CalendarPanel::setDayWidth(DayWidth value) {
+  if (value < OneChar || value > ThreeChars) {
+    qWarning("calpanel::CalendarPanel: dayWidth %d is none of the three widths; kept",
+             static_cast<int>(value));
+    return;
+  }
+  FPanel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value));
+  updateGeometry();
+}
+
+namespace {
+
+QColor Shown(vcl::TColor color, const QWidget& widget) {
+  return vcl::ResolveColor(color, widget.palette());
+}
+
+// Sets a colour property of the panel from a valid Qt colour, without its alpha.
+void SetColour(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(vcl::TColor),
+               const char* property, const QColor& value) {
+  if (!value.isValid()) {
+    qWarning("calpanel::CalendarPanel: %s: an invalid colour; kept", property);
+    return;
+  }
+  (panel.*set)(vcl::RGB(value.red(), value.green(), value.blue()));
+}
+
+}  // namespace
+
+QColor CalendarPanel::colHoliday() const {
+  return Shown(FPanel->GetColHoliday(), *this);
+}
+
+void CalendarPanel::setColHoliday(const QColor& value) {
+  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColHoliday, "colHoliday", value);
+}
+
+QColor CalendarPanel::colSunday() const {
+  return Shown(FPanel->GetColSunday(), *this);
+}
+
+void CalendarPanel::setColSunday(const QColor& value) {
+  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColSunday, "colSunday", value);
+}
+
+QColor CalendarPanel::colSaturday() const {
+  return Shown(FPanel->GetColSaturday(), *this);
+}
+
+void CalendarPanel::setColSaturday(const QColor& value) {
+  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColSaturday, "colSaturday", value);
+}
+
+QColor CalendarPanel::colMarked() const {
+  return Shown(FPanel->GetColMarked(), *this);
+}
+
+void CalendarPanel::setColMarked(const QColor& value) {
+  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColMarked, "colMarked", value);
+}
+
+QStringList CalendarPanel::holidays() const {
+  return ToQStringList(FPanel->GetHolidays());
+}
+
+void CalendarPanel::setHolidays(const QStringList& value) {
+  SetList(*FPanel, &Calpnl::TCalenPnl::SetHolidays, value);
+  showChange();
+}
+
+QStringList CalendarPanel::markdays() const {
+  return ToQStringList(FPanel->GetMarkdays());
+}
+
+void CalendarPanel::setMarkdays(const QStringList& value) {
+  SetList(*FPanel, &Calpnl::TCalenPnl::SetMarkdays, value);
+  showChange();
+}
+
+bool CalendarPanel::showButtonHints() const {
+  return FPanel->GetShowButtonHints();
+}
+
+void CalendarPanel::setShowButtonHints(bool value) {
+  FPanel->SetShowButtonHints(value);
+  showChange();
+}
+
+QSize CalendarPanel::sizeHint() const {
+  return {160, 160};
+}
+
+}  // namespace calpanel

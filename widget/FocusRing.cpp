@@ -1,0 +1,43 @@
+#include "FocusRing.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace calpanel {
+
+FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), FWidget(widget) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  widget.installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
+  follow();
+}
+
+// The ring covers the widget, stays above the panel's window and shows while the focus is in
+// the widget (on the panel or on one of its month buttons).
+void FocusRing::follow() {
+  setGeometry(FWidget.rect());
+  raise();
+  const QWidget* focus = QApplication::focusWidget();
+  setVisible(focus && FWidget.isAncestorOf(focus));
+}
+
+bool FocusRing::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Resize) follow();
+  return false;
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette().color(QPalette::Highlight));
+  const int w = width(), h = height();
+  // Four one-pixel spans one pixel inside the edge, where the panel has its border.
+  painter.drawRect(1, 1, w - 2, 1);
+  painter.drawRect(1, h - 2, w - 2, 1);
+  painter.drawRect(1, 2, 1, h - 4);
+  painter.drawRect(w - 2, 2, 1, h - 4);
+}
+
+}  // namespace calpanel

@@ -1,0 +1,106 @@
+// The calendar panel as a Qt widget: one TCalenPnl shown in a QWidget, with Qt properties and
+// signals, size hints, focus and ownership as Qt programs expect of a widget. Everything else
+// of the panel is reached through panel() (include "panel/Calpnl.h" for it).
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace Calpnl {
+class TCalenPnl;
+}
+
+namespace calpanel {
+
+class CalendarPanel : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+  Q_PROPERTY(bool showDate READ showDate WRITE setShowDate)
+  Q_PROPERTY(bool showWeeks READ showWeeks WRITE setShowWeeks)
+  Q_PROPERTY(bool germanDate READ germanDate WRITE setGermanDate)
+  Q_PROPERTY(bool useLongDate READ useLongDate WRITE setUseLongDate)
+  Q_PROPERTY(DayWidth dayWidth READ dayWidth WRITE setDayWidth)
+  Q_PROPERTY(QColor colHoliday READ colHoliday WRITE setColHoliday)
+  Q_PROPERTY(QColor colSunday READ colSunday WRITE setColSunday)
+  Q_PROPERTY(QColor colSaturday READ colSaturday WRITE setColSaturday)
+  Q_PROPERTY(QColor colMarked READ colMarked WRITE setColMarked)
+  Q_PROPERTY(QStringList holidays READ holidays WRITE setHolidays)
+  Q_PROPERTY(QStringList markdays READ markdays WRITE setMarkdays)
+  Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints)
+
+ public:
+  // Leading characters of each day name in the day header.
+  enum DayWidth { OneChar, TwoChars, ThreeChars };
+  Q_ENUM(DayWidth)
+
+  explicit CalendarPanel(QWidget* parent = nullptr);
+  ~CalendarPanel() override;
+
+  // The panel this widget owns and shows; it lives as long as the widget.
+  Calpnl::TCalenPnl* panel() const;
+
+  // The selected date. Invalid dates and dates outside 1 January 0001 .. 31 December 9999
+  // are refused as the panel refuses them: the warning beep, and nothing changes.
+  QDate selectedDate() const;
+  void setSelectedDate(QDate date);
+
+  bool showDate() const;
+  void setShowDate(bool value);
+  bool showWeeks() const;
+  void setShowWeeks(bool value);
+  bool germanDate() const;
+  void setGermanDate(bool value);
+  bool useLongDate() const;
+  void setUseLongDate(bool value);
+  DayWidth dayWidth() const;
+  void setDayWidth(DayWidth value);
+
+  // Colours are opaque; a colour that is not valid is refused with a warning and changes
+  // nothing.
+  QColor colHoliday() const;
+  void setColHoliday(const QColor& value);
+  QColor colSunday() const;
+  void setColSunday(const QColor& value);
+  QColor colSaturday() const;
+  void setColSaturday(const QColor& value);
+  QColor colMarked() const;
+  void setColMarked(const QColor& value);
+
+  // Recurring days: "24.12." with germanDate, "12/24/" without; shown at once.
+  QStringList holidays() const;
+  void setHolidays(const QStringList& value);
+  QStringList markdays() const;
+  void setMarkdays(const QStringList& value);
+
+  bool showButtonHints() const;
+  void setShowButtonHints(bool value);
+
+  // The panel's own default size, 160 x 160.
+  QSize sizeHint() const override;
+  // The smallest size at which every text of the grid and its headers fits its cell in the
+  // panel's font with the current options.
+  QSize minimumSizeHint() const override;
+
+ signals:
+  // The panel raised its date-change event: a press on a day, a month button, a setter.
+  void dateChanged(QDate date);
+  // The selected date is another one, for any reason, the keys included.
+  void selectedDateChanged(QDate date);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class Panel;
+  void noteSelectedDate();
+  void showChange();
+  QWidget* host() const;
+
+  std::unique_ptr<Panel> FPanel;
+  QDate FSelected;
+};
+
+}  // namespace calpanel
