@@ -26,5 +26,7 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/CalendarPanelConfigVersion.
 install(FILES ${CMAKE_BINARY_DIR}/CalendarPanelConfig.cmake
   ${CMAKE_BINARY_DIR}/CalendarPanelConfigVersion.cmake DESTINATION ${CALPANEL_CMAKE_DIR})
 
+# The pkg-config file finds the prefix from its own place, wherever the tree is installed.
+file(RELATIVE_PATH CALPANEL_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 configure_file(cmake/calendarpanel.pc.in ${CMAKE_BINARY_DIR}/calendarpanel.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/calendarpanel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
