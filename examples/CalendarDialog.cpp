@@ -14,6 +14,7 @@ CalendarDialog::CalendarDialog(QWidget* parent)
   FCalendar->setShowDate(true);
   FCalendar->setShowWeeks(true);
   FCalendar->setHolidays({"12/25/", "1/1/"});
+  FCalendar->setColHoliday(Qt::red);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
