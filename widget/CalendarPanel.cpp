@@ -132,6 +132,7 @@ bool CalendarPanel::germanDate() const {
 
 void CalendarPanel::setGermanDate(bool value) {
   FPanel->SetGermanDate(value);
+  updateGeometry();  // the week column's heading changes
 }
 
 bool CalendarPanel::useLongDate() const {

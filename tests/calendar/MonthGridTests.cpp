@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/BeepCounter.h"
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
 
@@ -16,20 +17,7 @@ namespace {
 using namespace Calpnl;
 using vcl::EncodeDate;
 
-// Counts warning beeps while it lives; puts the previous observer back.
-class BeepCounter {
- public:
-  BeepCounter()
-      : previous_(vcl::SetBeepObserver([this](unsigned type) {
-          EXPECT_EQ(type, vcl::MB_ICONWARNING);
-          ++count;
-        })) {}
-  ~BeepCounter() { vcl::SetBeepObserver(std::move(previous_)); }
-  int count = 0;
-
- private:
-  vcl::TBeepObserver previous_;
-};
+using testutil::BeepCounter;
 
 // A panel with its window, so that Refresh paints; counts paints and events.
 class CountingPanel : public TCalenPnl {

@@ -28,7 +28,7 @@ TEST_P(DateSignals, CarryTheNewDateAsOftenAsTheyHappen) {
   EXPECT_EQ(calendar->selectedDate(), GetParam().To);
   EXPECT_EQ(dateChanged.count(), GetParam().DateChanged);
   EXPECT_EQ(selectedDateChanged.count(), GetParam().SelectedDateChanged);
-  EXPECT_EQ(beeps.Beeps, GetParam().Beeps);
+  EXPECT_EQ(beeps.count, GetParam().Beeps);
   for (const auto* spy : {&dateChanged, &selectedDateChanged})
     if (!spy->isEmpty()) {
       EXPECT_EQ(spy->last().at(0).toDate(), GetParam().To);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "../common/BeepCounter.h"
 #include "calpanel/CalendarPanel.h"
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
@@ -17,21 +18,7 @@ namespace widgettest {
 
 using calpanel::CalendarPanel;
 
-class BeepCounter {
- public:
-  BeepCounter()
-      : FPrevious(vcl::SetBeepObserver([this](unsigned type) {
-          EXPECT_EQ(type, vcl::MB_ICONWARNING);
-          ++Beeps;
-        })) {}
-  ~BeepCounter() { vcl::SetBeepObserver(std::move(FPrevious)); }
-  BeepCounter(const BeepCounter&) = delete;
-  BeepCounter& operator=(const BeepCounter&) = delete;
-  int Beeps = 0;
-
- private:
-  vcl::TBeepObserver FPrevious;
-};
+using testutil::BeepCounter;
 
 // The window of a control of the platform (a month button).
 inline QWidget* WindowOf(vcl::TWinControl& control) {
