@@ -8,6 +8,7 @@
 #include "FocusRing.h"
 #include "panel/Calpnl.h"
 #include "vcl/qt/HostBridge.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace calpanel {
 
@@ -80,7 +81,7 @@ Calpnl::TCalenPnl* CalendarPanel::panel() const {
 }
 
 QWidget* CalendarPanel::host() const {
-  return FPanel->Host();
+  return vcl::HostWidgetOf(*FPanel);
 }
 
 void CalendarPanel::noteSelectedDate() {

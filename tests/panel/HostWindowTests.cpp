@@ -10,6 +10,7 @@
 #include "../common/Unpainted.h"
 #include "CountingPanel.h"
 #include "vcl/Forms.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ class InAProgramWidget : public testing::Test {
     window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel.Host());
+    layout->addWidget(vcl::HostWidgetOf(panel));
     panel.SetShowDate(true);
     panel.SetShowWeeks(true);
     window->resize(250, 177);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    panel.Host()->setFocus();
+    vcl::HostWidgetOf(panel)->setFocus();
   }
 
   TCountingPanel panel{nullptr};
@@ -52,7 +53,8 @@ TEST_F(InAProgramWidget, TheBoundsFollowTheLayoutAndTheWholeAreaIsPainted) {
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.GetWidth(), size.width());
     EXPECT_EQ(panel.GetHeight(), size.height());
-    EXPECT_EQ(testutil::UnpaintedPixels(*panel.Host()), 0) << size.width() << "x" << size.height();
+    EXPECT_EQ(testutil::UnpaintedPixels(*vcl::HostWidgetOf(panel)), 0)
+        << size.width() << "x" << size.height();
   }
 }
 
@@ -60,7 +62,7 @@ TEST_F(InAProgramWidget, KeysThePanelDoesNotTakeGoOnToTheParent) {
   KeyCounter parent(*window);
   for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Escape, Qt::Key_Return, Qt::Key_A,
                       Qt::Key_Space, Qt::Key_Home})
-    QTest::keyClick(panel.Host(), key);
+    QTest::keyClick(vcl::HostWidgetOf(panel), key);
   EXPECT_EQ(parent.Presses, 4);  // Escape, Return, A, Space
 }
 
@@ -68,13 +70,13 @@ TEST_F(InAProgramWidget, KeysThePanelDoesNotTakeGoOnToTheParent) {
 TEST(HostKeys, AConsumedKeyStaysWithTheControl) {
   QWidget window;
   vcl::TCustomPanel control(nullptr);
-  (new QVBoxLayout(&window))->addWidget(control.Host());
+  (new QVBoxLayout(&window))->addWidget(vcl::HostWidgetOf(control));
   control.OnKeyDown = [](vcl::TObject*, vcl::Word& key, vcl::TShiftState) {
     if (key == 'X') key = 0;
   };
   KeyCounter parent(window);
-  QTest::keyClick(control.Host(), Qt::Key_X);
-  QTest::keyClick(control.Host(), Qt::Key_Y);
+  QTest::keyClick(vcl::HostWidgetOf(control), Qt::Key_X);
+  QTest::keyClick(vcl::HostWidgetOf(control), Qt::Key_Y);
   EXPECT_EQ(parent.Presses, 1);  // Y
 }
 
@@ -104,10 +106,10 @@ TEST(FormKeys, AFormDoesNotTakeTheKeysOfItsControls) {
   int formKeys = 0;
   form.OnKeyDown = [&](vcl::TObject*, vcl::Word&, vcl::TShiftState) { ++formKeys; };
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Host()));
-  panel->Host()->setFocus();
-  QTest::keyClick(panel->Host(), Qt::Key_A);
-  QTest::keyClick(panel->Host(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(vcl::HostWidgetOf(form)));
+  vcl::HostWidgetOf(*panel)->setFocus();
+  QTest::keyClick(vcl::HostWidgetOf(*panel), Qt::Key_A);
+  QTest::keyClick(vcl::HostWidgetOf(*panel), Qt::Key_Escape);
   EXPECT_EQ(formKeys, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "calpanel/CalendarPanel.h"
 #include "panel/Calpnl.h"
 #include "vcl/Forms.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int Run(const char* order, int argc, char** argv) {
     Calpnl::TCalenPnl panel(nullptr);
     {
       QWidget window;
-      (new QVBoxLayout(&window))->addWidget(panel.Host());
+      (new QVBoxLayout(&window))->addWidget(vcl::HostWidgetOf(panel));
       window.show();
       if (!QTest::qWaitForWindowExposed(&window)) std::puts("window not exposed");
     }

@@ -56,7 +56,7 @@ const SignalCase cases[] = {
     {"KeyThatMovesNothing", [](CalendarPanel& c) { Key(c, Qt::Key_A); }, {2024, 3, 10}, 0, 0, 0},
     {"NextMonthButton",
      [](CalendarPanel& c) {
-       QTest::mouseClick(WindowOf(*c.panel()->GetNextMonthButton()), Qt::LeftButton);
+       QTest::mouseClick(vcl::HostWidgetOf(*c.panel()->GetNextMonthButton()), Qt::LeftButton);
      },
      {2024, 4, 10},
      1,

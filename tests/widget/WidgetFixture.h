@@ -13,17 +13,13 @@
 #include "calpanel/CalendarPanel.h"
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace widgettest {
 
 using calpanel::CalendarPanel;
 
 using testutil::BeepCounter;
-
-// The window of a control of the platform (a month button).
-inline QWidget* WindowOf(vcl::TWinControl& control) {
-  return control.Host();
-}
 
 // Where a day of the shown month is, in the panel's window.
 inline QPoint DayCentre(const CalendarPanel& calendar, int day) {
