@@ -84,8 +84,7 @@ void TCalenPnl::SetCalendarDate(TDateTime value) {
   FCalendarDate = value;
   SplitCalendarDate();
   LoadDateArray();
-  DateChange();
-  Refresh();
+  if (DateChange()) Refresh();
 }
 
 void TCalenPnl::SplitCalendarDate() {
@@ -108,7 +107,8 @@ void TCalenPnl::SelectDate(int year, int month, int day) {
   FMonth = month;
   FDay = day;
   FCurIndex = GetMonthBegin() + day - 1;
-  DateChange();  // The handler sees the new date on the grid of the month shown before.
+  // The handler sees the new date on the grid of the month shown before.
+  if (!DateChange()) return;
   LoadDateArray();
   Refresh();
 }
@@ -141,8 +141,21 @@ int TCalenPnl::GetIndexFromDate() const {
   return GetMonthBegin() + FDay - 1;
 }
 
-void TCalenPnl::DateChange() {
-  if (FOnDateChange) FOnDateChange(this);
+// The handler runs from a copy, so that it may replace itself or destroy the panel.
+bool TCalenPnl::DateChange() {
+  if (!FOnDateChange || FDateChanging) return true;
+  const vcl::TNotifyEvent handler = FOnDateChange;
+  const vcl::TDestroyGuard guard(*this);
+  FDateChanging = true;
+  try {
+    handler(this);
+  } catch (...) {
+    if (!guard.Destroyed()) FDateChanging = false;
+    throw;
+  }
+  if (guard.Destroyed()) return false;
+  FDateChanging = false;
+  return true;
 }
 
 }  // namespace Calpnl

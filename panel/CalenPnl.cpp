@@ -66,6 +66,7 @@ void TCalenPnl::SetUseLongDate(bool value) {
 }
 
 void TCalenPnl::SetDayWidth(TDayWidth value) {
+  vcl::CheckRange("DayWidth", value, dw1Char, dw3Char);
   if (Change(FDayWidth, value)) Refresh();
 }
 

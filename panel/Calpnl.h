@@ -64,6 +64,7 @@ class TCalenPnl : public vcl::TCustomPanel {
   bool GetUseLongDate() const { return FUseLongDate; }
   void SetUseLongDate(bool value);
   TDayWidth GetDayWidth() const { return FDayWidth; }
+  // A value other than the three widths raises ERangeError.
   void SetDayWidth(TDayWidth value);
   bool GetGermanDate() const { return FGermanDate; }
   void SetGermanDate(bool value);
@@ -83,6 +84,10 @@ class TCalenPnl : public vcl::TCustomPanel {
   void SetMarkdays(const vcl::TStrings& value);
   bool GetShowButtonHints() const { return FShowButtonHints; }
   void SetShowButtonHints(bool value) { FShowButtonHints = value; }
+  // OnDateChange runs inside the operation that raised it. Its handler may set the date again:
+  // that change is made in full (grid and repaint), but OnDateChange is not raised again until
+  // the handler has returned, so a handler that always moves the date cannot recurse. The
+  // handler may also destroy the panel: the operation that raised the event then ends at once.
   const vcl::TNotifyEvent& GetOnDateChange() const { return FOnDateChange; }
   void SetOnDateChange(vcl::TNotifyEvent handler) { FOnDateChange = std::move(handler); }
 
@@ -117,7 +122,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   void SetDay(int value);
   void SetYear(int value);
   int GetIndexFromDate() const;
-  void DateChange();
+  // Raises OnDateChange; false when the handler destroyed the panel.
+  bool DateChange();
 
   // Week numbers
   TDateTime JulDate1stWeek(TDateTime date) const;
@@ -194,7 +200,8 @@ class TCalenPnl : public vcl::TCustomPanel {
          FColMarked = vcl::clBlack;
   std::unique_ptr<vcl::TStringList> FHolidays, FMarkdays;
   long FGridBuildCount = 0;
-  bool FPainting = false;  // inside Paint: drawing is shown when the paint ends
+  bool FPainting = false;      // inside Paint: drawing is shown when the paint ends
+  bool FDateChanging = false;  // inside the OnDateChange handler
 };
 
 }  // namespace Calpnl

@@ -6,8 +6,9 @@
 
 namespace Calpnl {
 
+// Like Refresh, it does nothing while the panel has no window.
 void TCalenPnl::DrawFocusFrame(int index) {
-  if (index <= 0 || index >= 42) return;
+  if (index <= 0 || index >= 42 || !HandleAllocated()) return;
   vcl::TCanvas& canvas = GetCanvas();
   std::vector<TRect> changed;
   if (FPrevIndex > 0) {

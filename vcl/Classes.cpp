@@ -14,7 +14,16 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
   if (FOwner) FOwner->InsertComponent(this);
 }
 
+TDestroyGuard::TDestroyGuard(TComponent& component) : FComponent(&component) {
+  component.FGuards.push_back(this);
+}
+
+TDestroyGuard::~TDestroyGuard() {
+  if (FComponent) std::erase(FComponent->FGuards, this);
+}
+
 TComponent::~TComponent() {
+  for (TDestroyGuard* guard : FGuards) guard->FComponent = nullptr;
   while (!FFreeNotifies.empty()) {
     TComponent* other = FFreeNotifies.back();
     RemoveFreeNotification(other);

@@ -28,6 +28,23 @@ class TPersistent : public TObject {
 
 enum class TOperation { opInsert, opRemove };
 
+class TComponent;
+
+// Tells whether a component was destroyed while the guard lived: code that calls an event
+// handler, which may free the component that raised it, checks the guard before it goes on.
+class TDestroyGuard {
+ public:
+  explicit TDestroyGuard(TComponent& component);
+  ~TDestroyGuard();
+  TDestroyGuard(const TDestroyGuard&) = delete;
+  TDestroyGuard& operator=(const TDestroyGuard&) = delete;
+  bool Destroyed() const { return FComponent == nullptr; }
+
+ private:
+  friend class TComponent;
+  TComponent* FComponent;
+};
+
 // A component destroys every component it owns when it is destroyed.
 class TComponent : public TPersistent {
  public:
@@ -66,6 +83,7 @@ class TComponent : public TPersistent {
   virtual void Notification(TComponent*, TOperation) {}
 
  private:
+  friend class TDestroyGuard;
   void InsertComponent(TComponent* component) { FComponents.push_back(component); }
   void RemoveComponent(TComponent* component);
 
@@ -74,6 +92,7 @@ class TComponent : public TPersistent {
   int FTag = 0;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
+  std::vector<TDestroyGuard*> FGuards;
   std::vector<std::pair<std::string, std::string>> FEventMethods;
 };
 

@@ -20,6 +20,8 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  CheckRange("Width", width, 0, MaxExtent);
+  CheckRange("Height", height, 0, MaxExtent);
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   const bool resized = width != FWidth || height != FHeight;
   FLeft = left;

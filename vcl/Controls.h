@@ -82,6 +82,7 @@ class TControl : public TComponent {
   void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
   void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
   void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  // Width and height 0..MaxExtent; others raise ERangeError and change nothing.
   virtual void SetBounds(int left, int top, int width, int height);
   // The client area in client coordinates: (0, 0, Width, Height).
   virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }

@@ -1,5 +1,7 @@
 #include "vcl/ExtCtrls.h"
 
+#include <algorithm>
+
 #include "vcl/Windows.h"
 
 namespace vcl {
@@ -7,9 +9,11 @@ namespace vcl {
 namespace {
 
 // One ring per pixel of width: top and left edges in the top colour, bottom and right in the
-// bottom colour; the rectangle shrinks by the width.
+// bottom colour; the rectangle shrinks by the width. Rings stop where the rectangle ends, so a
+// frame is never wider than half of it, however wide it is set.
 void Frame3D(TCanvas& canvas, TRect& rect, TColor top, TColor bottom, int width) {
-  for (int i = 0; i < width; ++i) {
+  const int rings = std::min(width, (std::max(std::min(rect.Width(), rect.Height()), 0) + 1) / 2);
+  for (int i = 0; i < rings; ++i) {
     canvas.Pen.Color = top;
     canvas.MoveTo(rect.Left, rect.Bottom - 1);
     canvas.LineTo(rect.Left, rect.Top);
@@ -49,18 +53,19 @@ void TCustomPanel::SetBevelInner(TBevelCut value) {
   Refresh();
 }
 
-void TCustomPanel::SetFrameValue(int& field, int value) {
+void TCustomPanel::SetFrameValue(const char* name, int& field, int value) {
+  CheckRange(name, value, 0, MaxFrameWidth);
   if (value == field) return;
   field = value;
   Refresh();
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
-  SetFrameValue(FBevelWidth, value);
+  SetFrameValue("BevelWidth", FBevelWidth, value);
 }
 
 void TCustomPanel::SetBorderWidth(int value) {
-  SetFrameValue(FBorderWidth, value);
+  SetFrameValue("BorderWidth", FBorderWidth, value);
 }
 
 void TCustomPanel::SetBorderStyle(TBorderStyle value) {

@@ -25,6 +25,7 @@ class TCustomPanel : public TCustomControl {
   void SetBevelOuter(TBevelCut value);
   TBevelCut GetBevelInner() const { return FBevelInner; }
   void SetBevelInner(TBevelCut value);
+  // Bevel and border widths 0..MaxFrameWidth; others raise ERangeError.
   int GetBevelWidth() const { return FBevelWidth; }
   void SetBevelWidth(int value);
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
@@ -42,7 +43,7 @@ class TCustomPanel : public TCustomControl {
   void Paint() override;
 
  private:
-  void SetFrameValue(int& field, int value);
+  void SetFrameValue(const char* name, int& field, int value);
   TBevelCut FBevelOuter = bvRaised;
   TBevelCut FBevelInner = bvNone;
   int FBevelWidth = 1;

@@ -13,6 +13,7 @@ void TFont::SetName(const std::string& value) {
 }
 
 void TFont::SetHeight(int value) {
+  CheckRange("Font.Height", value, -MaxExtent, MaxExtent);
   if (value == FHeight) return;
   FHeight = value;
   Changed();

@@ -78,7 +78,8 @@ class TFont : public TPersistent {
  public:
   const std::string& GetName() const { return FName; }
   void SetName(const std::string& value);
-  // Negative: the character height in pixels, without internal leading.
+  // Negative: the character height in pixels, without internal leading. -MaxExtent..MaxExtent;
+  // others raise ERangeError.
   int GetHeight() const { return FHeight; }
   void SetHeight(int value);
   TFontStyles GetStyle() const { return FStyle; }

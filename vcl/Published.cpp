@@ -26,6 +26,14 @@ const TTypeInfo DragModeType = Enumeration("TDragMode", {"dmManual", "dmAutomati
 const TTypeInfo BevelCutType =
     Enumeration("TBevelCut", {"bvNone", "bvLowered", "bvRaised", "bvSpace"});
 const TTypeInfo BorderStyleType = Enumeration("TBorderStyle", {"bsNone", "bsSingle"});
+// Integers the form reader keeps within the limits the setters enforce.
+TTypeInfo IntegerRange(std::int64_t low, std::int64_t high) {
+  return {TTypeKind::tkInteger, "Integer", {}, {}, nullptr, low, high};
+}
+const TTypeInfo SizeType = IntegerRange(0, MaxExtent);
+const TTypeInfo FrameWidthType = IntegerRange(0, MaxFrameWidth);
+const TTypeInfo FontHeightType = IntegerRange(-MaxExtent, MaxExtent);
+
 const TTypeInfo PopupMenuType{
     TTypeKind::tkComponent, "TPopupMenu", {}, {}, TPopupMenu::ClassInfo()};
 
@@ -143,7 +151,7 @@ TPersistentClass FontClass() {
                                      &TFont::SetCharset))
           .Add(Property<TFont, TColor>("Color", ColorType, std::nullopt, &TFont::GetColor,
                                        &TFont::SetColor))
-          .Add(Property<TFont, int>("Height", IntegerType, std::nullopt, &TFont::GetHeight,
+          .Add(Property<TFont, int>("Height", FontHeightType, std::nullopt, &TFont::GetHeight,
                                     &TFont::SetHeight))
           .Add(Property<TFont, std::string>("Name", StringType, std::nullopt, &TFont::GetName,
                                             &TFont::SetName))
@@ -205,8 +213,8 @@ TComponentClass TControl::ClassInfo() {
           .AddUnpublished(Leading(
               2, Property<C, int>("Top", IntegerType, std::nullopt, &C::GetTop, &C::SetTop)))
           .AddUnpublished(Leading(
-              3, Property<C, int>("Width", IntegerType, std::nullopt, &C::GetWidth, &C::SetWidth)))
-          .AddUnpublished(Leading(4, Property<C, int>("Height", IntegerType, std::nullopt,
+              3, Property<C, int>("Width", SizeType, std::nullopt, &C::GetWidth, &C::SetWidth)))
+          .AddUnpublished(Leading(4, Property<C, int>("Height", SizeType, std::nullopt,
                                                       &C::GetHeight, &C::SetHeight)))
           .AddUnpublished(Property<C, TAlign>("Align", AlignType, static_cast<std::int64_t>(alNone),
                                               &C::GetAlign, &C::SetAlign))
@@ -290,11 +298,11 @@ TComponentClass TCustomPanel::ClassInfo() {
                                                  static_cast<std::int64_t>(bvRaised),
                                                  &C::GetBevelOuter, &C::SetBevelOuter))
           .AddUnpublished(
-              Property<C, int>("BevelWidth", IntegerType, 1, &C::GetBevelWidth, &C::SetBevelWidth))
+              Property<C, int>("BevelWidth", FrameWidthType, 1, &C::GetBevelWidth, &C::SetBevelWidth))
           .AddUnpublished(Property<C, TBorderStyle>("BorderStyle", BorderStyleType,
                                                     static_cast<std::int64_t>(bsNone),
                                                     &C::GetBorderStyle, &C::SetBorderStyle))
-          .AddUnpublished(Property<C, int>("BorderWidth", IntegerType, 0, &C::GetBorderWidth,
+          .AddUnpublished(Property<C, int>("BorderWidth", FrameWidthType, 0, &C::GetBorderWidth,
                                            &C::SetBorderWidth))
           .AddUnpublished(Caption<C>())
           .AddUnpublished(

@@ -140,6 +140,12 @@ std::string IntToStr(int value) {
   return std::to_string(value);
 }
 
+void CheckRange(const char* what, std::int64_t value, std::int64_t low, std::int64_t high) {
+  if (value < low || value > high)
+    throw ERangeError(std::string(what) + " " + std::to_string(value) + " is out of range " +
+                      std::to_string(low) + ".." + std::to_string(high));
+}
+
 TDateTime IncDay(TDateTime date, std::int64_t days) {
   const std::int64_t day = DateTimeDay(date);
   if (day == std::numeric_limits<std::int64_t>::min() ||

@@ -34,6 +34,15 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
+// A value outside the range a property or an argument allows: a programming error.
+class ERangeError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Raises ERangeError naming what and its range when value lies outside low..high.
+void CheckRange(const char* what, std::int64_t value, std::int64_t low, std::int64_t high);
+
 // A fixed array indexed Lo..Hi, as the class library's arrays are.
 template <typename T, int Lo, int Hi>
 class TIndexed {

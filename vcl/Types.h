@@ -3,6 +3,13 @@
 
 namespace vcl {
 
+// The largest width or height of a control and of a font, in pixels. It holds the width of an
+// 8K screen, and keeps a control's retained surface within 256 MiB and every sum of sizes and
+// positions far inside 32 bits.
+inline constexpr int MaxExtent = 8192;
+// The widest bevel or border of a panel: a wider one could not be seen on any control.
+inline constexpr int MaxFrameWidth = MaxExtent / 2;
+
 struct TPoint {
   int X = 0;
   int Y = 0;

@@ -1,11 +1,17 @@
 #include "vcl/qt/HostBridge.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "vcl/qt/Canvas.h"
 #include "vcl/qt/HostWidget.h"
 
 namespace vcl {
+
+QPoint HostPosition(const TControl& control) {
+  const auto clamp = [](int v) { return std::clamp(v, -32768, 32767); };
+  return {clamp(control.GetLeft()), clamp(control.GetTop())};
+}
 
 QFont ToQFont(const TFont& font) {
   QFont f(QString::fromStdString(font.GetName()));
@@ -41,8 +47,7 @@ THostBridge::~THostBridge() {
 void THostBridge::Apply() {
   if (!FWidget) return;
   const TWinControl& c = FControl;
-  FWidget->setGeometry(c.GetLeft(), c.GetTop(), std::max(c.GetWidth(), 0),
-                       std::max(c.GetHeight(), 0));
+  FWidget->setGeometry(QRect(HostPosition(c), QSize(c.GetWidth(), c.GetHeight())));
   FWidget->setEnabled(c.GetEnabled());
   FWidget->setToolTip(c.EffectiveShowHint() ? QString::fromStdString(c.GetHint()) : QString());
   const bool shown = c.GetVisible() && (FWidget->parentWidget() || c.IsTopLevelWindow());

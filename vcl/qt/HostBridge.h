@@ -56,6 +56,10 @@ class TSurfaceBridge : public THostBridge {
   bool FStale = true;
 };
 
+// Where a control's window stands: its position kept to the window system's 16-bit
+// coordinates, beyond which nothing can be seen, so that Qt's sums of position and size stay
+// inside 32 bits.
+QPoint HostPosition(const TControl& control);
 // The Qt font of a platform font.
 QFont ToQFont(const TFont& font);
 // Qt modifiers and buttons as a shift state.

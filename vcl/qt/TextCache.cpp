@@ -16,6 +16,7 @@ namespace {
 
 // A scratch image larger than this (a text in a huge font) is given back after its use.
 constexpr qsizetype MaxScratchBytes = 256 * 1024;
+constexpr int MaxProbedLine = 64;
 
 std::unique_ptr<TTextCache>& SharedCache() {
   static std::unique_ptr<TTextCache> cache;
@@ -138,11 +139,14 @@ void TTextCache::TrimScratch() {
 
 // Drawn light on dark and dark on light, with a margin of a line height around the advance.
 // Glyphs that reach past the margin give the whole probe, so that the text is never taken as
-// inside its box.
+// inside its box. Lines taller than MaxProbedLine are not probed (the cost grows with the
+// square of the height) and count as reaching past the margin: they are drawn clipped, never
+// as tiles.
 QRect TTextCache::ProbeInk(const TLaidText& laid, int ascent, int descent) {
   const int pad = ascent + descent;
   const int width = laid.Width + 2 * pad, height = 3 * pad;
   const QRect all(-pad, -pad - ascent, width, height);
+  if (pad > MaxProbedLine) return all;
   QImage& probe = Scratch(width, height);
   QRect ink;
   for (const auto& [ground, pen] : {std::pair{Qt::black, Qt::white}, {Qt::white, Qt::black}}) {
