@@ -172,4 +172,22 @@ TEST(Setters, RefreshBeforeTheWindowExistsDoesNothing) {
   EXPECT_FALSE(panel.HandleAllocated());
 }
 
+// A cast that is none of the three widths is refused, so what a stored form writes reads back.
+TEST(Setters, DayWidthOutsideTheThreeWidthsIsARangeError) {
+  for (const int value : {3, 4, 255}) {
+    SCOPED_TRACE(value);
+    CountingPanel panel(nullptr);
+    panel.HandleNeeded();
+    try {
+      panel.SetDayWidth(static_cast<TDayWidth>(value));
+      ADD_FAILURE() << "no error";
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "DayWidth " + std::to_string(value) + " is out of range 0..2");
+    }
+    EXPECT_EQ(panel.GetDayWidth(), dw2Char);
+    EXPECT_EQ(panel.Paints, 0);
+  }
+}
+
 }  // namespace
