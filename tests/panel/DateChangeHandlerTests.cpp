@@ -18,6 +18,7 @@ using namespace inputtest;
 class TPoisonedPanel : public TCountingPanel {
  public:
   using TCountingPanel::TCountingPanel;
+  static void* operator new(std::size_t size) { return ::operator new(size); }
   static void operator delete(void* memory, std::size_t size) {
     std::memset(memory, 0xA5, size);
     Graveyard().push_back(memory);

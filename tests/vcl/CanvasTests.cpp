@@ -301,6 +301,23 @@ TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack)
   }
 }
 
+// Lines too tall to be probed for their ink are drawn clipped, pixel for pixel the same.
+TEST_F(CanvasTest, TallLinesEqualAPlainQPainter) {
+  const FontCase tall[] = {{"DejaVu Sans", -70, {}}, {"DejaVu Serif", -300, {fsBold}}};
+  const TRect places[] = {{10, 5, 190, 35}, {-40, -30, 240, 70}, {60, 10, 61, 11}};
+  for (const FontCase& f : tall)
+    for (const char* text : {"28", "W", "Mi"})
+      for (const TRect& place : places) {
+        Clear();
+        UseFont(f.face, f.height, f.style);
+        canvas().Font.SetColor(clNavy);
+        canvas().Brush = {clYellow, TBrushStyle::bsSolid};
+        DrawText(canvas().Handle(), text, -1, place, Centred);
+        EXPECT_EQ(DifferingFrom(Reference(f, text, place, Centred)), 0)
+            << f.height << " \"" << text << "\" at " << place.Left;
+      }
+}
+
 TEST_F(CanvasTest, ObserverSeesEveryOperationAsGiven) {
   std::vector<TCanvasOp> ops;
   canvas().SetObserver([&](const TCanvasOp& op) { ops.push_back(op); });
