@@ -1,8 +1,10 @@
 // libFuzzer target for the form reader: any text is read into a TForm1 (the demo's form class,
 // whose fields name the calendar panel and the label); reading must either succeed or raise
-// EReadError, leaving the form without the components it made. What was read is written and
-// read again, and must give the same text.
+// EReadError, leaving the form without the components it made. What was read is shown and
+// painted once, as a user would see it, then written and read again, and must give the same
+// text.
 #include <QApplication>
+#include <QWidget>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (form.ComponentCount() != 0) std::abort();  // something half-built survived
     return 0;
   }
+  form.Show();
+  form.Host()->grab();  // every control paints, as on the screen
+  form.Hide();
   const std::string written = vcl::WriteComponentText(form);
   TForm1 again(nullptr);
   vcl::ReadComponentText(again, written);
