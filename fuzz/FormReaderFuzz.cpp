@@ -12,6 +12,7 @@
 
 #include "demo/Unit1.h"
 #include "vcl/Streaming.h"
+#include "vcl/qt/HostWidget.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   form.Show();
-  form.Host()->grab();  // every control paints, as on the screen
+  vcl::HostWidgetOf(form)->grab();  // every control paints, as on the screen
   form.Hide();
   const std::string written = vcl::WriteComponentText(form);
   TForm1 again(nullptr);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "vcl/ExtCtrls.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ TEST(HostGeometry, PositionsAtTheEndsOfTheIntegersStayInsideTheWindowSystem) {
   control.SetBounds(INT_MAX, INT_MIN, MaxExtent, MaxExtent);
   EXPECT_EQ(control.GetLeft(), INT_MAX);
   EXPECT_EQ(control.GetTop(), INT_MIN);
-  EXPECT_EQ(control.Host()->geometry(), QRect(32767, -32768, MaxExtent, MaxExtent));
+  EXPECT_EQ(vcl::HostWidgetOf(control)->geometry(), QRect(32767, -32768, MaxExtent, MaxExtent));
   control.SetBounds(INT_MIN, INT_MAX - 1, 1, 1);
-  EXPECT_EQ(control.Host()->geometry(), QRect(-32768, 32767, 1, 1));
+  EXPECT_EQ(vcl::HostWidgetOf(control)->geometry(), QRect(-32768, 32767, 1, 1));
 }
 
 }  // namespace

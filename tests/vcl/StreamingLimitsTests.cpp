@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "StreamingFixture.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(StoredLimitsAtOnce, TheLargestPanelPaints) {
   panel.HandleNeeded();
   panel.Refresh();
   // The raised outer bevel covers the whole panel, lit at the top left, dark at the bottom right.
-  const QPalette palette = panel.Host()->palette();
+  const QPalette palette = vcl::HostWidgetOf(panel)->palette();
   const auto rgb = [](const QColor& c) { return vcl::RGB(c.red(), c.green(), c.blue()); };
   EXPECT_EQ(panel.GetCanvas().GetPixel(0, 0), rgb(palette.color(QPalette::Light)));
   EXPECT_EQ(panel.GetCanvas().GetPixel(4095, 4095), rgb(palette.color(QPalette::Light)));
