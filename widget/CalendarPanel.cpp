@@ -66,6 +66,7 @@ CalendarPanel::CalendarPanel(QWidget* parent)
   });
   QWidget* window = host();
   window->setParent(this);
+  setMaximumSize(vcl::MaxExtent, vcl::MaxExtent);  // the largest panel there is
   FPanel->SetBounds(0, 0, width(), height());
   // A click or Tab on the widget gives the keys to the panel's window.
   setFocusPolicy(Qt::StrongFocus);

@@ -53,6 +53,14 @@ const SizeCase sizes[] = {
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutSizes, testing::ValuesIn(sizes),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Layouts and programs cannot make the widget larger than the largest panel.
+TEST_F(WidgetWindow, NeverLargerThanTheLargestPanel) {
+  calendar->resize(vcl::MaxExtent + 100, vcl::MaxExtent + 1);
+  EXPECT_EQ(calendar->size(), QSize(vcl::MaxExtent, vcl::MaxExtent));
+  EXPECT_EQ(calendar->panel()->GetWidth(), vcl::MaxExtent);
+  EXPECT_EQ(calendar->panel()->GetHeight(), vcl::MaxExtent);
+}
+
 struct OptionsCase {
   const char* Name;
   bool ShowDate, ShowWeeks, UseLongDate;
