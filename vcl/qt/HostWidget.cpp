@@ -18,6 +18,7 @@ THostWidget::THostWidget(TWinControl& control, QWidget* parent)
   // The control takes the keys when given the focus, but a click does not take it.
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
+  setMaximumSize(MaxExtent, MaxExtent);  // the largest control there is
 }
 
 void THostWidget::paintEvent(QPaintEvent* event) {
@@ -40,12 +41,16 @@ void THostWidget::moveEvent(QMoveEvent* event) {
 }
 
 // The control's bounds follow a geometry that Qt has given the widget (a layout, the user, the
-// window system); a window keeps the Left and Top the program gave it.
+// window system); a window keeps the Left and Top the program gave it. Unchanged is the
+// geometry the bridge gave, whose position is kept to the window system's coordinates.
 void THostWidget::FollowGeometry() {
   TWinControl& c = FControl;
-  const QRect shown(c.GetLeft(), c.GetTop(), std::max(c.GetWidth(), 0), std::max(c.GetHeight(), 0));
-  const QRect now = isWindow() ? QRect(shown.topLeft(), size()) : geometry();
-  if (now != shown) c.SetBounds(now.x(), now.y(), now.width(), now.height());
+  const QRect shown(HostPosition(c), QSize(c.GetWidth(), c.GetHeight()));
+  if (isWindow()) {
+    if (size() != shown.size()) c.SetBounds(c.GetLeft(), c.GetTop(), width(), height());
+  } else if (geometry() != shown) {
+    c.SetBounds(x(), y(), width(), height());
+  }
 }
 
 Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
