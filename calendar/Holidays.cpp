@@ -1,26 +1,20 @@
-// The holiday and marked-day lists: recurring days written "24.12." (GermanDate) or "12/24/".
-#include "panel/Calpnl.h"
+// Holiday and marked-day keys.
+#include "calendar/Holidays.h"
 
-namespace Calpnl {
+namespace calendar {
 
-bool TCalenPnl::CheckHoliday(const vcl::TStrings& list, const std::string& dayText,
-                             int month) const {
-  if (list.Count() == 0) return false;
-  if (!dayText.empty() && dayText.find_first_not_of(' ') == std::string::npos) return false;
-  if (month <= 0) return false;
-  const std::string monthText = vcl::IntToStr(month);
-  // The day text goes in exactly as the grid shows it; entries must match character for character.
-  const std::string key =
-      FGermanDate ? dayText + "." + monthText + "." : monthText + "/" + dayText + "/";
-  return list.IndexOf(key) >= 0;
+std::optional<std::string> HolidayKey(std::string_view dayText, int month, TConvention convention) {
+  if (!dayText.empty() && dayText.find_first_not_of(' ') == std::string_view::npos)
+    return std::nullopt;
+  if (month <= 0) return std::nullopt;
+  const std::string monthText = std::to_string(month);
+  std::string key;
+  // The day text goes in exactly as the grid shows it, neither trimmed nor padded.
+  if (convention == TConvention::German)
+    key.append(dayText).append(".").append(monthText).append(".");
+  else
+    key.append(monthText).append("/").append(dayText).append("/");
+  return key;
 }
 
-void TCalenPnl::SetHolidays(const vcl::TStrings& value) {
-  FHolidays->Assign(value);
-}
-
-void TCalenPnl::SetMarkdays(const vcl::TStrings& value) {
-  FMarkdays->Assign(value);
-}
-
-}  // namespace Calpnl
+}  // namespace calendar

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "calendar/Convention.h"
+#include "calendar/MonthGrid.h"
 #include "vcl/Buttons.h"
 #include "vcl/Classes.h"
 #include "vcl/ExtCtrls.h"
@@ -150,8 +152,10 @@ class TCalenPnl : public vcl::TCustomPanel {
   int GetPrevIndex() const { return FPrevIndex; }
   Word GetPrevYear() const { return FPrevYear; }
   Word GetPrevMonth() const { return FPrevMonth; }
-  const std::string& GetDateCell(int index) const { return FDateCells[index]; }
-  const vcl::TIndexed<std::string, 1, 42>& GetDateCells() const { return FDateCells; }
+  const std::string& GetDateCell(int index) const { return FGrid.Labels[index]; }
+  const vcl::TIndexed<std::string, 1, 42>& GetDateCells() const { return FGrid.Labels; }
+  // The month grid with the facts of each cell beside its label.
+  const calendar::TMonthGrid& GetMonthGrid() const { return FGrid; }
   const std::string& GetWeekLabel(int index) const { return FWeekLabels[index]; }
   const std::string& GetDayName(int index) const { return FDayNames[index]; }
   int GetColWidth() const { return FColWidth; }
@@ -168,6 +172,8 @@ class TCalenPnl : public vcl::TCustomPanel {
  private:
   TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));
   void Layout();
+  // The date model's convention for GermanDate.
+  calendar::TConvention Convention() const;
   // Selects a date for SetMonth, SetDay and SetYear: the event, the rebuild, the repaint.
   void SelectDate(int year, int month, int day);
   // Sets Year, Month and Day from CalendarDate.
@@ -184,7 +190,7 @@ class TCalenPnl : public vcl::TCustomPanel {
   TCalButton* FNextMonthButton = nullptr;
   bool FShowButtonHints = false;
   Word FPrevYear = 0, FPrevMonth = 0;
-  vcl::TIndexed<std::string, 1, 42> FDateCells;
+  calendar::TMonthGrid FGrid;  // DateCells, with the facts of each cell
   int FCurIndex = 0, FPrevIndex = 0;
   vcl::TIndexed<std::string, 0, 5> FWeekLabels;
   vcl::TIndexed<std::string, 1, 8> FDayNames;

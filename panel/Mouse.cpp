@@ -12,8 +12,7 @@ void TCalenPnl::MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int 
   FMouseY = Y;
   if (!PointInRect(FGridRect, X, Y)) return;
   const int index = GetIndexFromPoint(X, Y);  // -1 on the grid's edge
-  const int first = GetMonthBegin();
-  if (index < first || index >= first + DaysInMonth(FMonth, FYear)) return;
+  if (index < 1 || index > 42 || FGrid.Cells[index].Kind != calendar::TCellKind::ShownMonth) return;
   if (!SetDate(index - FCurIndex)) return;
   DrawFocusFrame(index);
   DateChange();

@@ -1,5 +1,7 @@
 // Painting of the calendar: the month header and its buttons, the day names, the month grid
 // and the week numbers.
+#include <algorithm>
+
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
 
@@ -43,7 +45,7 @@ void TCalenPnl::Paint() {
   canvas.Brush.Color = vcl::clBtnFace;
   canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
   canvas.FillRect(FGridRect);
-  FCurIndex = GetMonthBegin() + FDay - 1;
+  FCurIndex = GetIndexFromDate();
   if (FShowDate) {
     ShowButtons();
     DrawMonthHeader();
@@ -141,17 +143,18 @@ void TCalenPnl::DrawDates() {
   }
 }
 
-// Each week that the month touches gets one label, beside the grid row it fills.
+// Each row that holds days of the month gets one label, the week number of those days (the
+// days of a row are one week under the convention, so its first day of the month stands for
+// all); the rows after them keep no label of an earlier month.
 void TCalenPnl::DrawWeeks() {
-  int previous = 0, count = 0;
-  const int days = DaysInMonth(FMonth, FYear);
-  for (int day = 1; day <= days; ++day) {
-    const int week = WeekNo(vcl::EncodeDate(static_cast<Word>(FYear), static_cast<Word>(FMonth),
-                                            static_cast<Word>(day)));
-    if (week == previous) continue;
-    FWeekLabels[count++] = vcl::IntToStr(week);
-    previous = week;
+  const int firstRow = (FGrid.First - 1) / 7, lastRow = (FGrid.Last - 1) / 7;
+  int count = 0;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const int day = FGrid.Cells[std::max(FGrid.First, row * 7 + 1)].Day;
+    FWeekLabels[count++] = vcl::IntToStr(WeekNo(vcl::EncodeDate(
+        static_cast<Word>(FYear), static_cast<Word>(FMonth), static_cast<Word>(day))));
   }
+  for (int i = count; i <= FWeekLabels.High; ++i) FWeekLabels[i].clear();
 
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetStyle({});
@@ -174,19 +177,17 @@ TColor TCalenPnl::WeekdayColor(int column) const {
 
 // The last rule that applies wins: a neighbouring month's day is always grey.
 TColor TCalenPnl::CellColor(int index) const {
-  const std::string& label = FDateCells[index];
-  const std::string dayText = label.substr(1);
+  const std::string dayText(FGrid.DayText(index));
   TColor color = WeekdayColor((index - 1) % 7 + 1);
   if (CheckHoliday(*FHolidays, dayText, FMonth)) color = FColHoliday;
   if (CheckHoliday(*FMarkdays, dayText, FMonth)) color = FColMarked;
-  if (label[0] == '-') color = vcl::clBtnShadow;
+  if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth) color = vcl::clBtnShadow;
   return color;
 }
 
-// The label's first character is its marker; the rest is the day text.
 void TCalenPnl::DrawDayText(int index, const TRect& rect) {
-  const std::string& label = FDateCells[index];
-  vcl::DrawText(GetCanvas().Handle(), label.substr(1), vcl::Utf8Length(label) - 1, rect, Centred);
+  const std::string text(FGrid.DayText(index));
+  vcl::DrawText(GetCanvas().Handle(), text, vcl::Utf8Length(text), rect, Centred);
 }
 
 }  // namespace Calpnl

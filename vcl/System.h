@@ -1,4 +1,4 @@
-// Basic types, the date routines and the text helpers of the platform layer.
+// Basic types, the date routines (vcl/DateRoutines.h) and the text helpers of the platform layer.
 #pragma once
 
 #include <array>
@@ -7,32 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "vcl/DateRoutines.h"
 #include "vcl/Text.h"
 
 namespace vcl {
 
-using Word = std::uint16_t;
 using Byte = std::uint8_t;
-
-// Days since 30 December 1899 (proleptic Gregorian). Before that day the whole part is
-// taken toward zero and the fraction is a time of that same day: -1.25 is 29 December 1899, 06:00.
-using TDateTime = double;
-
-// Serial day numbers of the supported range, 1 January 0001 and 31 December 9999.
-inline constexpr std::int64_t MinDateDay = -693593;
-inline constexpr std::int64_t MaxDateDay = 2958465;
-
-class Exception : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-  std::string Message() const { return what(); }
-};
-
-// A date or number that cannot be converted.
-class EConvertError : public Exception {
- public:
-  using Exception::Exception;
-};
 
 // A value outside the range a property or an argument allows: a programming error.
 class ERangeError : public Exception {
@@ -49,8 +29,8 @@ class TIndexed {
  public:
   static constexpr int Low = Lo;
   static constexpr int High = Hi;
-  T& operator[](int i) { return items_.at(static_cast<std::size_t>(i - Lo)); }
-  const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i - Lo)); }
+  constexpr T& operator[](int i) { return items_.at(static_cast<std::size_t>(i - Lo)); }
+  constexpr const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i - Lo)); }
   bool operator==(const TIndexed&) const = default;
 
  private:
@@ -83,27 +63,13 @@ class TSet {
   std::uint32_t bits_ = 0;
 };
 
-// The serial of a valid date; raises EConvertError naming the date otherwise.
-TDateTime EncodeDate(Word year, Word month, Word day);
-// The date the value falls on, after rounding to whole milliseconds. Days before
-// 1 January 0001, and values that are not finite, give 0, 0, 0.
-void DecodeDate(TDateTime date, Word& year, Word& month, Word& day);
-// 1 = Sunday .. 7 = Saturday.
-int DayOfWeek(TDateTime date);
 // Today in local time, a whole number.
 TDateTime Date();
-// Rounds toward zero; raises EConvertError when the value does not fit 32 bits.
-int Trunc(double value);
 std::string IntToStr(int value);
 // The date in the format: d, dd, ddd, dddd (day, two digits, short and long day name); m, mm,
 // mmm, mmmm (month likewise); yy, yyyy (year in two or four digits); text in quotes as it
 // stands; any other character copied. Letters are case-insensitive.
 std::string FormatDateTime(const std::string& format, TDateTime date);
-
-// The serial day a value falls on (rounded to milliseconds, whole part toward zero),
-// and the value moved by whole days with its time of day kept.
-std::int64_t DateTimeDay(TDateTime date);
-TDateTime IncDay(TDateTime date, std::int64_t days);
 
 // A locale table, filled from the process locale on first use, so code that runs during any
 // file's static start-up finds it filled. Programs and tests may replace entries or the whole

@@ -1,7 +1,8 @@
-// The month grid and the selected date: the grid builder, the relative move and the
-// programmatic setters.
+// The selected date and the month grid: the relative move, the programmatic setters and the
+// grid rebuild.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "panel/Calpnl.h"
 #include "vcl/Windows.h"
@@ -18,39 +19,11 @@ bool InRange(std::int64_t day) {
   return day >= vcl::MinDateDay && day <= vcl::MaxDateDay;
 }
 
-// A cell label: the marker, then the day number (appended: GCC 12 at -O3 reports a false
-// -Wrestrict for operator+ on a one-character literal).
-std::string Label(char marker, int day) {
-  std::string label(1, marker);
-  label += vcl::IntToStr(day);
-  return label;
-}
-
 }  // namespace
 
 void TCalenPnl::LoadDateArray() {
   ++FGridBuildCount;
-  const int first = GetMonthBegin();
-  const int days = DaysInMonth(FMonth, FYear);
-  const int last = first + days - 1;
-  const int prevDays = FMonth == 1 ? 31 : DaysInMonth(FMonth - 1, FYear);
-  const TDateTime dayOne = vcl::EncodeDate(static_cast<Word>(FYear), static_cast<Word>(FMonth), 1);
-  const TDateTime lastDay =
-      vcl::EncodeDate(static_cast<Word>(FYear), static_cast<Word>(FMonth), static_cast<Word>(days));
-  const int before = vcl::Trunc(dayOne - WeeksFirstDay(dayOne));
-  const int after = vcl::Trunc(WeeksLastDay(lastDay) - lastDay);
-  const std::string blank = "   ";
-  for (int i = 1; i <= 42; ++i) {
-    std::string& cell = FDateCells[i];
-    if (i >= first && i <= last)
-      cell = Label('+', i - first + 1);
-    else if (i < first)
-      cell = FShowWeeks ? Label('-', prevDays - before + i) : blank;
-    else if (i - last <= after)
-      cell = FShowWeeks ? Label('-', i - last) : blank;
-    else
-      cell = blank;
-  }
+  FGrid = calendar::MakeMonthGrid(FYear, FMonth, Convention(), FShowWeeks);
 }
 
 bool TCalenPnl::SetDate(int delta) {
@@ -70,7 +43,7 @@ bool TCalenPnl::SetDate(int delta) {
     LoadDateArray();
   }
   FDay = d;
-  FCurIndex = GetMonthBegin() + d - 1;
+  FCurIndex = GetIndexFromDate();
   return true;
 }
 
@@ -106,7 +79,7 @@ void TCalenPnl::SelectDate(int year, int month, int day) {
   FYear = year;
   FMonth = month;
   FDay = day;
-  FCurIndex = GetMonthBegin() + day - 1;
+  FCurIndex = GetIndexFromDate();
   // The handler sees the new date on the grid of the month shown before.
   if (!DateChange()) return;
   LoadDateArray();

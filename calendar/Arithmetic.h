@@ -1,0 +1,62 @@
+// Calendar arithmetic: week columns, leap years, month lengths, the first cell of a month, the
+// first and last day of a week, the day of the year and the validity of a date.
+#pragma once
+
+#include "calendar/Convention.h"
+#include "vcl/DateRoutines.h"
+
+namespace calendar {
+
+using vcl::TDateTime;
+using vcl::Word;
+
+constexpr bool IsLeapYear(int year) {
+  return vcl::IsLeapYear(year);
+}
+
+// Days of month 1..12 of the year.
+constexpr int DaysInMonth(int month, int year) {
+  return vcl::MonthDays(year, month);
+}
+
+// The column 1..7 of a weekday (1 = Sunday .. 7 = Saturday) in a week of the convention.
+constexpr int WeekColumn(int dayOfWeek, TConvention convention) {
+  if (convention == TConvention::English) return dayOfWeek;
+  return dayOfWeek == 1 ? 7 : dayOfWeek - 1;
+}
+
+// The column of the date in its week.
+inline int DayColumn(TDateTime date, TConvention convention) {
+  return WeekColumn(vcl::DayOfWeek(date), convention);
+}
+
+// The column, and so the cell index, of day 1 of a month of the years 1..9999.
+constexpr int MonthBegin(int year, int month, TConvention convention) {
+  const std::int64_t day1 = vcl::DaysFromCivil(year, static_cast<unsigned>(month), 1);
+  return WeekColumn(vcl::WeekdayFromDays(day1) + 1, convention);
+}
+
+// The first and the last day of the date's week; a time of day stays in the result.
+inline TDateTime WeeksFirstDay(TDateTime date, TConvention convention) {
+  return vcl::IncDay(date, -(DayColumn(date, convention) - 1));
+}
+inline TDateTime WeeksLastDay(TDateTime date, TConvention convention) {
+  return vcl::IncDay(date, 7 - DayColumn(date, convention));
+}
+
+// The ordinal day of a valid date in its year, by a formula on 32-bit integers (truncating
+// division) that needs no table of months.
+constexpr int DOY(Word year, Word month, Word day) {
+  const int y = year, m = month, d = day;
+  const int k = (m + 10) / 13;  // 0 for January and February, 1 after them.
+  const int l = (y % 100 + 99) / 100 + (y % 4 == 0 ? 1 : 0) - (y % 400 + 399) / 400;  // Leap: 1.
+  return (m + 2) * 3055 / 100 - 91 + k * l - 2 * k + d;
+}
+
+// Whether the three values name a date of 1 January 0001 .. 31 December 9999.
+constexpr bool ValidDate(Word year, Word month, Word day) {
+  if (month > 12 || month < 1 || day < 1 || year < 1 || year > 9999) return false;
+  return day <= DaysInMonth(month, year);
+}
+
+}  // namespace calendar
