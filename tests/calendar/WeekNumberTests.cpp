@@ -1,25 +1,19 @@
-// Week numbers under both week starts: boundary tables, every day of the range against an
-// ISO 8601 week computed with <chrono>, and the guards at years 1 and 9999.
+// Week numbers under both conventions: boundary tables, every day of the range against the
+// <chrono> ISO week, and the guards at years 1 and 9999.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
-#include "panel/Calpnl.h"
+#include "calendar/WeekNumbers.h"
+#include "tests/common/ChronoOracle.h"
 
 namespace {
 
-using namespace std::chrono;
-using namespace Calpnl;
+using namespace calendar;
+using namespace oracle;
 using vcl::EncodeDate;
+using vcl::TDateTime;
+using vcl::Word;
 
-constexpr sys_days Epoch = 1899y / December / 30;
-
-// The ISO 8601 week: the week of the date's Thursday, counted in that Thursday's year.
-int IsoWeek(sys_days day) {
-  const sys_days thursday = day - (weekday{day} - Monday) + days{3};
-  const year y = year_month_day{thursday}.year();
-  return static_cast<int>((thursday - sys_days{y / January / 1}).count() / 7 + 1);
-}
+constexpr TConvention Sunday = TConvention::English, Monday = TConvention::German;
 
 struct Ymd {
   int y, m, d;
@@ -35,14 +29,11 @@ class FirstWeek : public testing::TestWithParam<FirstWeekCase> {};
 
 TEST_P(FirstWeek, StartsAtTheWeekOfTheFirstThursday) {
   const FirstWeekCase& c = GetParam();
-  TCalenPnl panel(nullptr);
   // Any date of the year leads to the same start.
   for (const TDateTime date : {EncodeDate(Word(c.year), 1, 1), EncodeDate(Word(c.year), 7, 1),
                                EncodeDate(Word(c.year), 12, 31)}) {
-    panel.SetGermanDate(true);
-    EXPECT_EQ(panel.JulDate1stWeek(date), c.fromMonday.Serial());
-    panel.SetGermanDate(false);
-    EXPECT_EQ(panel.JulDate1stWeek(date), c.fromSunday.Serial());
+    EXPECT_EQ(JulDate1stWeek(date, Monday), c.fromMonday.Serial());
+    EXPECT_EQ(JulDate1stWeek(date, Sunday), c.fromSunday.Serial());
   }
 }
 
@@ -58,10 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::to_string(info.param.year); });
 
 TEST(FirstWeek, OfYearOneFromSundayIsTheDayBeforeTheRange) {
-  TCalenPnl panel(nullptr);
-  EXPECT_EQ(panel.JulDate1stWeek(EncodeDate(1, 6, 1)), vcl::MinDateDay - 1.0);
-  panel.SetGermanDate(true);
-  EXPECT_EQ(panel.JulDate1stWeek(EncodeDate(1, 6, 1)), vcl::MinDateDay);
+  EXPECT_EQ(JulDate1stWeek(EncodeDate(1, 6, 1), Sunday), vcl::MinDateDay - 1.0);
+  EXPECT_EQ(JulDate1stWeek(EncodeDate(1, 6, 1), Monday), vcl::MinDateDay);
 }
 
 struct WeekNoCase {
@@ -71,16 +60,10 @@ struct WeekNoCase {
 
 class WeekNumber : public testing::TestWithParam<WeekNoCase> {};
 
-TEST_P(WeekNumber, UnderBothWeekStarts) {
+TEST_P(WeekNumber, UnderBothConventions) {
   const WeekNoCase& c = GetParam();
-  TCalenPnl panel(nullptr);
-  panel.SetCalendarDate(c.date.Serial());
-  panel.SetGermanDate(true);
-  EXPECT_EQ(panel.WeekNo(c.date.Serial()), c.fromMonday);
-  EXPECT_EQ(panel.GetWeekNumber(), c.fromMonday);
-  panel.SetGermanDate(false);
-  EXPECT_EQ(panel.WeekNo(c.date.Serial()), c.fromSunday);
-  EXPECT_EQ(panel.GetWeekNumber(), c.fromSunday);
+  EXPECT_EQ(WeekNo(c.date.Serial(), Monday), c.fromMonday);
+  EXPECT_EQ(WeekNo(c.date.Serial(), Sunday), c.fromSunday);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, WeekNumber,
@@ -105,18 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Dates, WeekNumber,
                                   std::to_string(d.d);
                          });
 
-TEST(WeekNumbers, EveryDayOfTheRangeUnderBothWeekStarts) {
-  TCalenPnl monday(nullptr), sunday(nullptr);
-  monday.SetGermanDate(true);
+TEST(WeekNumbers, EveryDayOfTheRangeUnderBothConventions) {
   int failures = 0;
-  const sys_days end = 9999y / December / 31;
   const auto checkAll = [&] {
-    for (sys_days day = 1y / January / 1; day <= end && failures < 10; day += days{1}) {
-      const auto serial = static_cast<TDateTime>((day - Epoch).count());
-      const int iso = IsoWeek(day);
-      // From Sunday, a Sunday already counts in the week of the Monday after it.
-      const int sundayStart = weekday{day} == Sunday ? IsoWeek(day + days{1}) : iso;
-      const int fromMonday = monday.WeekNo(serial), fromSunday = sunday.WeekNo(serial);
+    for (sys_days day = FirstDay; day <= LastDay && failures < 10; day += days{1}) {
+      const TDateTime serial = Serial(day);
+      const int iso = IsoWeek(day), sundayStart = SundayWeek(day);
+      const int fromMonday = WeekNo(serial, Monday), fromSunday = WeekNo(serial, Sunday);
       if (fromMonday != iso || fromSunday != sundayStart) {
         ++failures;
         ADD_FAILURE() << "day " << serial << ": " << fromMonday << " (ISO " << iso << "), "
@@ -127,19 +105,9 @@ TEST(WeekNumbers, EveryDayOfTheRangeUnderBothWeekStarts) {
   ASSERT_NO_THROW(checkAll());
 }
 
-TEST(WeekNumbers, SwitchingTheWeekStartTakesEffectAtTheNextCall) {
-  TCalenPnl panel(nullptr);
-  const TDateTime sunday = EncodeDate(2016, 1, 3);
-  EXPECT_EQ(panel.WeekNo(sunday), 1);
-  panel.SetGermanDate(true);
-  EXPECT_EQ(panel.WeekNo(sunday), 53);
-  panel.SetGermanDate(false);
-  EXPECT_EQ(panel.WeekNo(sunday), 1);
-}
-
 TEST(WeekNumbers, DateBeforeTheRangeRaisesTheConversionError) {
-  TCalenPnl panel(nullptr);
-  EXPECT_THROW(panel.WeekNo(vcl::MinDateDay - 1.0), vcl::EConvertError);
+  EXPECT_THROW(WeekNo(vcl::MinDateDay - 1.0, Monday), vcl::EConvertError);
+  EXPECT_THROW(WeekNo(vcl::MinDateDay - 1.0, Sunday), vcl::EConvertError);
 }
 
 }  // namespace

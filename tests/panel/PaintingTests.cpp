@@ -235,6 +235,17 @@ TEST_P(WeekColumn, OneLabelBesideEachRowOfTheMonth) {
 INSTANTIATE_TEST_SUITE_P(Months, WeekColumn, testing::ValuesIn(WeekCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A month with fewer rows than the one painted before leaves no label of that month behind.
+TEST_F(PanelTest, WeekLabelsOfRowsTheMonthDoesNotDrawAreCleared) {
+  TCalenPnl& p = MakePanel({.Year = 2024, .Month = 3, .Day = 1});  // six rows: weeks 9 to 14
+  p.Refresh();
+  ASSERT_EQ(p.GetWeekLabel(5), "14");
+  p.SetCalendarDate(vcl::EncodeDate(2015, 2, 1));  // four rows: weeks 6 to 9
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(p.GetWeekLabel(row), std::to_string(6 + row));
+  EXPECT_EQ(p.GetWeekLabel(4), "");
+  EXPECT_EQ(p.GetWeekLabel(5), "");
+}
+
 TEST_F(PanelTest, FourWeekFebruaryLeavesRowsFiveAndSixBlank) {
   TCalenPnl& p = MakePanel({.Year = 2015, .Month = 2, .Day = 1});
   TRecorder r(p.GetCanvas());

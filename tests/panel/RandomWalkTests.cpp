@@ -10,11 +10,14 @@
 #include <random>
 
 #include "InputFixture.h"
+#include "tests/common/ChronoOracle.h"
 
 namespace {
 
 using namespace inputtest;
 namespace chr = std::chrono;
+using oracle::FirstCell;
+using oracle::MonthLength;
 
 chr::sys_days DaysOf(const TYmd& d) {
   return chr::year_month_day{chr::year{d.Year}, chr::month{static_cast<unsigned>(d.Month)},
@@ -27,59 +30,19 @@ TYmd YmdOf(chr::sys_days days) {
           static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-// Days of a month; year 0 stands for the December before 1 January 0001.
-int Length(int year, int month) {
-  const chr::year_month_day_last last{chr::year{year},
-                                      chr::month_day_last{chr::month{unsigned(month)}}};
-  return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
 bool InRange(const TYmd& d) {
   return d.Year >= 1 && d.Year <= 9999;
 }
 
 const chr::sys_days kFirst = DaysOf({1, 1, 1}), kLast = DaysOf({9999, 12, 31});
 
-// The grid cell of day 1: its column, weeks beginning on Sunday or Monday.
-int FirstCell(int year, int month, bool german) {
-  const chr::weekday wd{DaysOf({year, month, 1})};
-  return german ? static_cast<int>(wd.iso_encoding()) : static_cast<int>(wd.c_encoding()) + 1;
-}
-
-// A cell label: its marker and the day number.
-std::string Label(char marker, int day) {
-  std::string label(1, marker);
-  label += std::to_string(day);
-  return label;
-}
-
-// The month grid, built from the calendar alone.
-vcl::TIndexed<std::string, 1, 42> Grid(int year, int month, bool german, bool weeks) {
-  const int first = FirstCell(year, month, german), days = Length(year, month);
-  const int last = first + days - 1;
-  const int before = month == 1 ? Length(year - 1, 12) : Length(year, month - 1);
-  const int after = 6 - (last - 1) % 7;  // cells of the last day's row after it
-  vcl::TIndexed<std::string, 1, 42> cells;
-  for (int i = 1; i <= 42; ++i) {
-    if (i >= first && i <= last)
-      cells[i] = Label('+', i - first + 1);
-    else if (weeks && i < first)
-      cells[i] = Label('-', before - first + 1 + i);
-    else if (weeks && i > last && i - last <= after)
-      cells[i] = Label('-', i - last);
-    else
-      cells[i] = "   ";
-  }
-  return cells;
-}
-
 // The date a month step reaches: the same day, or as far before the month's end.
 TYmd MonthStep(const TYmd& d, int direction) {
   int y = d.Year, m = d.Month + direction;
   if (m == 0) m = 12, --y;
   if (m == 13) m = 1, ++y;
-  const int n = Length(y, m);
-  return {y, m, n >= d.Day ? d.Day : n - (Length(d.Year, d.Month) - d.Day)};
+  const int n = MonthLength(y, m);
+  return {y, m, n >= d.Day ? d.Day : n - (MonthLength(d.Year, d.Month) - d.Day)};
 }
 
 // The date a year step reaches: the same day, 29 February going to 1 March.
@@ -210,7 +173,7 @@ class TWalk {
       const int row = (y - grid.Top) / panel.GetRowHeight();
       const int column = (x - grid.Left - 1) / panel.GetColWidth();
       const int day = row * 7 + column + 1 - FirstCell(d.Year, d.Month, panel.GetGermanDate()) + 1;
-      if (day >= 1 && day <= Length(d.Year, d.Month)) {
+      if (day >= 1 && day <= MonthLength(d.Year, d.Month)) {
         e.Date = {d.Year, d.Month, day};
         ++e.Events;
         e.Paints = 0;
@@ -267,7 +230,7 @@ class TWalk {
         const int day = Pick(-1, 33);
         what = "SetDay " + std::to_string(day);
         panel.SetDay(day);
-        if (day < 1 || day > Length(d.Year, d.Month)) return Refused(d);
+        if (day < 1 || day > MonthLength(d.Year, d.Month)) return Refused(d);
         return {{d.Year, d.Month, day}, 0, 1, 1};
       }
       case 2: {
@@ -275,7 +238,7 @@ class TWalk {
         what = "SetMonth " + std::to_string(month);
         panel.SetMonth(month);
         if (month < 1 || month > 12) return Refused(d);
-        return {{d.Year, month, std::min(d.Day, Length(d.Year, month))}, 0, 1, 1};
+        return {{d.Year, month, std::min(d.Day, MonthLength(d.Year, month))}, 0, 1, 1};
       }
       default: {
         const int pick = Pick(0, 9);
@@ -283,7 +246,7 @@ class TWalk {
         what = "SetYear " + std::to_string(year);
         panel.SetYear(year);
         if (year < 1 || year > 9999) return Refused(d);
-        return {{year, d.Month, std::min(d.Day, Length(year, d.Month))}, 0, 1, 1};
+        return {{year, d.Month, std::min(d.Day, MonthLength(year, d.Month))}, 0, 1, 1};
       }
     }
   }
@@ -315,7 +278,8 @@ class TWalk {
     ASSERT_TRUE(InRange(panel.Selected()));
     const int first = FirstCell(y, m, panel.GetGermanDate());
     ASSERT_EQ(panel.GetCurIndex(), first + d - 1);
-    ASSERT_EQ(panel.GetDateCells(), Grid(y, m, panel.GetGermanDate(), panel.GetShowWeeks()));
+    ASSERT_EQ(panel.GetDateCells(),
+              oracle::GridLabels(y, m, panel.GetGermanDate(), panel.GetShowWeeks()));
   }
 
   std::mt19937 FRandom{20240320};

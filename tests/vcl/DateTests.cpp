@@ -8,15 +8,15 @@
 #include <limits>
 #include <ostream>
 
+#include "tests/common/ChronoOracle.h"
 #include "vcl/System.h"
 
 namespace {
 
 using namespace std::chrono;
+using oracle::Epoch;
 using vcl::TDateTime;
 using vcl::Word;
-
-constexpr sys_days Epoch = 1899y / December / 30;
 
 struct Ymd {
   int y, m, d;
@@ -39,7 +39,7 @@ long long TimeOfDayMs(TDateTime value) {
 }
 
 TEST(Dates, EveryDayOfTheRangeAgreesWithChrono) {
-  const sys_days first = 1y / January / 1, last = 9999y / December / 31;
+  const sys_days first = oracle::FirstDay, last = oracle::LastDay;
   EXPECT_EQ((first - Epoch).count(), vcl::MinDateDay);
   EXPECT_EQ((last - Epoch).count(), vcl::MaxDateDay);
   int failures = 0;

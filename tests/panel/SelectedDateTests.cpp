@@ -1,20 +1,20 @@
-// The month grid and the moves and setters of the selected date: labels, range ends,
+// The moves and setters of the selected date: the grid they keep or rebuild, range ends,
 // refusals with their beep, the event and the repaint, and what the event handler sees.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "../common/BeepCounter.h"
 #include "panel/Calpnl.h"
+#include "tests/common/ChronoOracle.h"
 #include "vcl/Windows.h"
 
 namespace {
 
 using namespace Calpnl;
+using oracle::Label;
 using vcl::EncodeDate;
 
 using testutil::BeepCounter;
@@ -59,74 +59,11 @@ void Select(TCalenPnl& panel, TDateTime value) {
   panel.SetDate(0);
 }
 
-// The label of a cell, built by appending (operator+ on a literal trips a false -Wrestrict in
-// GCC 12 at -O3).
-std::string Label(char marker, int day) {
-  std::string label(1, marker);
-  label += std::to_string(day);
-  return label;
-}
-
 long long TimeOfDayMs(TDateTime value) {
   return std::llabs(std::llround(value * 86400000.0) % 86400000);
 }
 
-// Grid labels ---------------------------------------------------------------------------------
-
-struct Run {
-  char marker;  // '+', '-', or ' ' for empty cells
-  int from, to;
-};
-
-struct GridCase {
-  const char* name;
-  Word year, month;
-  bool german, weeks;
-  std::vector<Run> runs;  // Cells from 1 on; the cells after the last run are empty.
-};
-
-std::vector<std::string> Expand(const std::vector<Run>& runs) {
-  std::vector<std::string> cells;
-  for (const Run& r : runs)
-    for (int n = r.from; n <= r.to; ++n)
-      cells.push_back(r.marker == ' ' ? "   " : Label(r.marker, n));
-  cells.resize(42, "   ");
-  return cells;
-}
-
-class GridLabels : public testing::TestWithParam<GridCase> {};
-
-TEST_P(GridLabels, ShowTheMonthAndItsNeighbours) {
-  const GridCase& c = GetParam();
-  TCalenPnl panel(nullptr);
-  panel.SetGermanDate(c.german);
-  panel.SetShowWeeks(c.weeks);
-  panel.SetCalendarDate(EncodeDate(c.year, c.month, 1));
-  const std::vector<std::string> expected = Expand(c.runs);
-  for (int i = 1; i <= 42; ++i) EXPECT_EQ(panel.GetDateCell(i), expected[i - 1]) << "cell " << i;
-}
-
-// Names: month, year, the day weeks start on, and "Weeks" while the week column is shown.
-const GridCase gridCases[] = {
-    {"Mar2024MonWeeks", 2024, 3, true, true, {{'-', 26, 29}, {'+', 1, 31}}},
-    {"Mar2024Mon", 2024, 3, true, false, {{' ', 1, 4}, {'+', 1, 31}}},
-    {"Mar2024Sun", 2024, 3, false, false, {{' ', 1, 5}, {'+', 1, 31}}},
-    {"Feb2021MonWeeks", 2021, 2, true, true, {{'+', 1, 28}}},
-    {"Feb2021Mon", 2021, 2, true, false, {{'+', 1, 28}}},
-    {"Feb2021SunWeeks", 2021, 2, false, true, {{'-', 31, 31}, {'+', 1, 28}, {'-', 1, 6}}},
-    // January takes its leading days from December; 2022's fills all 42 cells.
-    {"Jan2022SunWeeks", 2022, 1, false, true, {{'-', 26, 31}, {'+', 1, 31}, {'-', 1, 5}}},
-    {"Jan0001SunWeeks", 1, 1, false, true, {{'-', 31, 31}, {'+', 1, 31}, {'-', 1, 3}}},
-    {"Jan0001MonWeeks", 1, 1, true, true, {{'+', 1, 31}, {'-', 1, 4}}},
-    // 2100 is a common year: February has 28 days.
-    {"Mar2100SunWeeks", 2100, 3, false, true, {{'-', 28, 28}, {'+', 1, 31}, {'-', 1, 3}}},
-    // The days after 31 December 9999 are labelled too.
-    {"Dec9999SunWeeks", 9999, 12, false, true, {{'-', 28, 30}, {'+', 1, 31}, {'-', 1, 1}}},
-    {"Dec9999MonWeeks", 9999, 12, true, true, {{'-', 29, 30}, {'+', 1, 31}, {'-', 1, 2}}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Months, GridLabels, testing::ValuesIn(gridCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Grid labels and the selected cell --------------------------------------------------------
 
 TEST(MonthGrid, March2024FromSundayWithWeeks) {
   const char* expected[6][7] = {
