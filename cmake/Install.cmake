@@ -8,7 +8,7 @@ set(CALPANEL_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/calpanel)
 
 # Each library finds the others beside it.
 set_target_properties(vcl30 CalpnlShared CalendarPanelWidget PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS vcl30 CalpnlShared CalendarPanelWidget EXPORT CalendarPanelTargets
+install(TARGETS vcl_dates vcl30 CalpnlShared CalendarPanelWidget EXPORT CalendarPanelTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -17,6 +17,8 @@ install(FILES widget/calpanel/CalendarPanel.h DESTINATION ${CALPANEL_INCLUDE_DIR
 install(FILES panel/Calpnl.h DESTINATION ${CALPANEL_INCLUDE_DIR}/panel)
 file(GLOB CALPANEL_VCL_HEADERS ${PROJECT_SOURCE_DIR}/vcl/*.h)
 install(FILES ${CALPANEL_VCL_HEADERS} DESTINATION ${CALPANEL_INCLUDE_DIR}/vcl)
+file(GLOB CALPANEL_CALENDAR_HEADERS ${PROJECT_SOURCE_DIR}/calendar/*.h)
+install(FILES ${CALPANEL_CALENDAR_HEADERS} DESTINATION ${CALPANEL_INCLUDE_DIR}/calendar)
 
 install(EXPORT CalendarPanelTargets NAMESPACE CalendarPanel:: DESTINATION ${CALPANEL_CMAKE_DIR})
 configure_package_config_file(cmake/CalendarPanelConfig.cmake.in
