@@ -1,8 +1,8 @@
 // libFuzzer target for the form reader: any text is read into a TForm1 (the demo's form class,
 // whose fields name the calendar panel and the label); reading must either succeed or raise
-// EReadError, leaving the form without the components it made. What was read is shown and
-// painted once, as a user would see it, then written and read again, and must give the same
-// text.
+// EReadError, leaving the form without the components it made and as it was before. What was
+// read is shown and painted once, as a user would see it, then written and read again, and must
+// give the same text.
 #include <QApplication>
 #include <QWidget>
 #include <cstdint>
@@ -23,10 +23,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   TForm1 form(nullptr);
+  form.SetName("Before");
+  const std::string before = vcl::WriteComponentText(form);
   try {
     vcl::ReadComponentText(form, text);
   } catch (const vcl::EReadError&) {
-    if (form.ComponentCount() != 0) std::abort();  // something half-built survived
+    // Something half-built survived, or the form kept some of what was read.
+    if (form.ComponentCount() != 0 || vcl::WriteComponentText(form) != before) std::abort();
     return 0;
   }
   form.Show();

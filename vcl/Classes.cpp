@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vcl/System.h"
+#include "vcl/Text.h"
 
 namespace vcl {
 
@@ -10,7 +11,22 @@ void TPersistent::Assign(const TPersistent&) {
   throw Exception("Cannot assign: the source is of another kind");
 }
 
+namespace {
+
+// Never destroyed, so that components outliving the static objects can still leave it.
+std::vector<TComponent*>& Live() {
+  static auto* components = new std::vector<TComponent*>;
+  return *components;
+}
+
+}  // namespace
+
+const std::vector<TComponent*>& LiveComponents() {
+  return Live();
+}
+
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
+  Live().push_back(this);
   if (FOwner) FOwner->InsertComponent(this);
 }
 
@@ -32,6 +48,18 @@ TComponent::~TComponent() {
   // Owned components go last first, each taking itself off the list.
   while (!FComponents.empty()) delete FComponents.back();
   if (FOwner) FOwner->RemoveComponent(this);
+  // Components mostly go in the reverse order of their making: look from the back.
+  auto& live = Live();
+  live.erase(std::find(live.rbegin(), live.rend(), this).base() - 1);
+}
+
+void TComponent::SetName(const std::string& value) {
+  if (FOwner && !value.empty())
+    for (const TComponent* other : FOwner->FComponents)
+      if (other != this && SameText(other->FName, value))
+        throw EComponentError("A component named " + other->FName + " already exists: " + value +
+                              " names it too");
+  FName = value;
 }
 
 void TComponent::FreeNotification(TComponent* component) {
@@ -66,7 +94,7 @@ void TComponent::RemoveComponent(TComponent* component) {
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
   for (TComponent* c : FComponents)
-    if (!name.empty() && c->GetName() == name) return c;
+    if (!name.empty() && SameText(c->GetName(), name)) return c;
   return nullptr;
 }
 

@@ -45,6 +45,11 @@ class TDestroyGuard {
   TComponent* FComponent;
 };
 
+class EComponentError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A component destroys every component it owns when it is destroyed.
 class TComponent : public TPersistent {
  public:
@@ -59,14 +64,16 @@ class TComponent : public TPersistent {
 
   TComponent* GetOwner() const { return FOwner; }
   const std::string& GetName() const { return FName; }
-  void SetName(const std::string& value) { FName = value; }
+  // Names ignore case; raises EComponentError naming both when the owner already owns another
+  // component of that name.
+  void SetName(const std::string& value);
   int GetTag() const { return FTag; }
   void SetTag(int value) { FTag = value; }
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* GetComponent(int index) const {
     return FComponents.at(static_cast<std::size_t>(index));
   }
-  // The owned component of that name, or nullptr.
+  // The owned component of that name (case-insensitive), or nullptr.
   TComponent* FindComponent(const std::string& name) const;
 
   // Links the two components so that each is told (Notification, opRemove) when the other is
@@ -95,6 +102,9 @@ class TComponent : public TPersistent {
   std::vector<TDestroyGuard*> FGuards;
   std::vector<std::pair<std::string, std::string>> FEventMethods;
 };
+
+// Every component that exists, oldest first.
+const std::vector<TComponent*>& LiveComponents();
 
 // An ordered list of strings.
 class TStrings : public TPersistent {

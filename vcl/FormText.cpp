@@ -1,5 +1,6 @@
 #include "vcl/FormText.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "vcl/Streaming.h"
@@ -10,7 +11,11 @@ namespace vcl {
 namespace {
 
 constexpr int MaxDepth = 32;
-constexpr std::int64_t MaxMagnitude = 4294967295;  // integers beyond 32 bits are refused
+// Integers stop growing here, far beyond every property's range; the reader refuses them
+// naming the property and its range.
+constexpr std::int64_t MaxMagnitude = 100000000000000000;
+// Digits of an integer literal kept for messages.
+constexpr std::size_t MaxLiteralDigits = 20;
 constexpr std::int64_t MaxCodePoint = 0x10FFFF;
 
 bool IsIdentStart(char c) {
@@ -32,7 +37,10 @@ struct TToken {
 
 class TLexer {
  public:
-  explicit TLexer(std::string_view text) : FText(text) { FToken = Scan(); }
+  explicit TLexer(std::string_view text) : FText(text) {
+    if (FText.starts_with("\xEF\xBB\xBF")) FIndex = 3;  // a UTF-8 byte-order mark
+    FToken = Scan();
+  }
   const TToken& Peek() const { return FToken; }
   TToken Next() {
     TToken token = std::move(FToken);
@@ -45,8 +53,9 @@ class TLexer {
   bool AtEnd() const { return FIndex >= FText.size(); }
   void Advance() {
     const char c = FText[FIndex++];
-    if (c == '\n') {
-      ++FPos.Line;
+    if (c == '\n' || c == '\r') {
+      // CR, LF and CR LF each end one line.
+      if (c == '\r' || FIndex < 2 || FText[FIndex - 2] != '\r') ++FPos.Line;
       FPos.Column = 1;
     } else if (!IsUtf8Continuation(c)) {
       ++FPos.Column;  // columns count characters, not the bytes of one
@@ -56,8 +65,22 @@ class TLexer {
     throw EReadError(pos.Line, pos.Column, reason);
   }
 
+  void SkipSpace() {
+    for (;;) {
+      // A run of blanks moves along the line at once.
+      const char* const start = FText.data() + FIndex;
+      const char* const end = FText.data() + FText.size();
+      const char* p = start;
+      while (p != end && (*p == ' ' || *p == '\t')) ++p;
+      FIndex += static_cast<std::size_t>(p - start);
+      FPos.Column += p - start;
+      if (AtEnd() || !std::isspace(static_cast<unsigned char>(Cur()))) return;
+      Advance();
+    }
+  }
+
   TToken Scan() {
-    while (!AtEnd() && std::isspace(static_cast<unsigned char>(Cur()))) Advance();
+    SkipSpace();
     TToken token;
     token.Pos = FPos;
     if (AtEnd()) return token;
@@ -70,7 +93,7 @@ class TLexer {
       }
     } else if (IsDigit(c) || c == '-') {
       token.Kind = TToken::TKind::Integer;
-      token.Integer = ScanInteger();
+      token.Integer = ScanInteger(token.Text);
     } else if (c == '\'' || c == '#') {
       token.Kind = TToken::TKind::String;
       token.Text = ScanString();
@@ -98,11 +121,22 @@ class TLexer {
     return value;
   }
 
-  std::int64_t ScanInteger() {
+  // An integer, and in literal its first digits as written (with "..." when cut).
+  std::int64_t ScanInteger(std::string& literal) {
     const TTextPos start = FPos;
     const bool negative = Cur() == '-';
-    if (negative) Advance();
-    const std::int64_t magnitude = ScanDigits("an integer", MaxMagnitude, start);
+    if (negative) {
+      literal = "-";
+      Advance();
+    }
+    if (!IsDigit(Cur())) Fail(start, "expected an integer");
+    std::int64_t magnitude = 0;
+    std::size_t digits = 0;
+    for (; IsDigit(Cur()); Advance(), ++digits) {
+      magnitude = std::min(magnitude * 10 + (Cur() - '0'), MaxMagnitude);
+      if (digits < MaxLiteralDigits) literal += Cur();
+    }
+    if (digits > MaxLiteralDigits) literal += "...";
     if (IsIdentChar(Cur())) Fail(FPos, "unexpected character '" + std::string(1, Cur()) + "'");
     return negative ? -magnitude : magnitude;
   }
@@ -226,6 +260,7 @@ class TParser {
     switch (t.Kind) {
       case TToken::TKind::Integer:
         value.Kind = TValueNode::TKind::Integer;
+        value.Text = t.Text;
         value.Integer = FLexer.Next().Integer;
         return value;
       case TToken::TKind::String:

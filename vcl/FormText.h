@@ -8,16 +8,17 @@
 
 namespace vcl {
 
+// Lines and columns count from 1; 64 bits, so no text that fits in memory makes them overflow.
 struct TTextPos {
-  int Line = 1;
-  int Column = 1;
+  std::int64_t Line = 1;
+  std::int64_t Column = 1;
 };
 
 struct TValueNode {
   enum class TKind { Integer, String, Ident, Set, List } Kind = TKind::Integer;
   TTextPos Pos;
   std::int64_t Integer = 0;
-  std::string Text;               // String: the text (UTF-8); Ident: the identifier
+  std::string Text;  // String: the text (UTF-8); Ident: the identifier; Integer: as written
   std::vector<TValueNode> Items;  // Set: identifiers; List: the values
 };
 

@@ -10,6 +10,7 @@
 //   end
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,13 @@ namespace vcl {
 // A form text that cannot be read: where (line and column, from 1) and what was wrong.
 class EReadError : public Exception {
  public:
-  EReadError(int line, int column, const std::string& reason);
-  int Line() const { return FLine; }
-  int Column() const { return FColumn; }
+  EReadError(std::int64_t line, std::int64_t column, const std::string& reason);
+  std::int64_t Line() const { return FLine; }
+  std::int64_t Column() const { return FColumn; }
   const std::string& Reason() const { return FReason; }
 
  private:
-  int FLine, FColumn;
+  std::int64_t FLine, FColumn;
   std::string FReason;
 };
 

@@ -4,12 +4,13 @@
 
 #include "vcl/Controls.h"
 #include "vcl/FormText.h"
+#include "vcl/PropertySnapshot.h"
 #include "vcl/Streaming.h"
 #include "vcl/Text.h"
 
 namespace vcl {
 
-EReadError::EReadError(int line, int column, const std::string& reason)
+EReadError::EReadError(std::int64_t line, std::int64_t column, const std::string& reason)
     : Exception("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                 reason),
       FLine(line),
@@ -35,12 +36,15 @@ class TReader {
   explicit TReader(TComponent& root) : FRoot(root) {}
 
   void Read(const TObjectNode& node) {
+    TPropertySnapshot before(FRoot);
     try {
       ReadRoot(node);
     } catch (...) {
-      // Nothing half-built remains: the newest go first, so parents outlive their children.
+      // Nothing half-built remains: the newest go first, so parents outlive their children;
+      // then the root gets back its name and every property the text changed.
       for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) delete *it;
       FCreated.clear();
+      before.Restore();
       throw;
     }
   }
@@ -49,6 +53,7 @@ class TReader {
   struct TFixup {
     TObject* Instance;
     const TPropInfo* Prop;
+    std::string Path;
     const TValueNode* Value;
   };
 
@@ -58,7 +63,7 @@ class TReader {
       classFits = classFits || SameText(c->ClassName, node.ClassName);
     if (!classFits)
       Fail(node.ClassPos, "the form is of class " + node.ClassName + ", not " + FRoot.ClassName());
-    FRoot.SetName(node.Name);
+    Name(FRoot, node);
     ApplyProperties(FRoot, node);
     for (const TObjectNode& child : node.Children) ReadChild(child, FRoot);
     for (const TFixup& fixup : FFixups) ResolveReference(fixup);
@@ -70,8 +75,7 @@ class TReader {
     if (!cls) cls = GetClass(node.ClassName);
     if (!cls) Fail(node.ClassPos, "unknown class " + node.ClassName);
     if (!cls->Create) Fail(node.ClassPos, "class " + node.ClassName + " cannot be created");
-    if (SameText(FRoot.GetName(), node.Name) || FRoot.FindComponent(node.Name))
-      Fail(node.Pos, "duplicate component name " + node.Name);
+    CheckUnique(node);
     TComponent* component = nullptr;
     try {
       component = cls->Create(&FRoot);
@@ -80,12 +84,54 @@ class TReader {
     }
     FCreated.push_back(component);
     FCreatedAt.push_back(node.Pos);
-    component->SetName(node.Name);
-    auto* control = dynamic_cast<TControl*>(component);
-    if (auto* parent = dynamic_cast<TWinControl*>(&enclosing); control && parent)
-      control->SetParent(parent);
+    Name(*component, node);
+    Place(*component, node, enclosing);
     ApplyProperties(*component, node);
     for (const TObjectNode& child : node.Children) ReadChild(child, *component);
+  }
+
+  static void Name(TComponent& component, const TObjectNode& node) {
+    try {
+      component.SetName(node.Name);
+    } catch (const EComponentError& e) {
+      Fail(node.Pos, e.what());
+    }
+  }
+
+  // Names ignore case: calenpnl1 is taken by CalenPnl1.
+  void CheckUnique(const TObjectNode& node) const {
+    const auto fail = [&](const std::string& holder) {
+      Fail(node.Pos, "duplicate component name " + node.Name + ": " + holder +
+                         " has that name (names ignore case)");
+    };
+    if (SameText(FRoot.GetName(), node.Name)) fail("the form " + FRoot.GetName());
+    if (TComponent* other = FRoot.FindComponent(node.Name)) {
+      const auto at = std::find(FCreated.begin(), FCreated.end(), other);
+      fail(other->GetName() +
+           (at == FCreated.end()
+                ? std::string()
+                : " at line " + std::to_string(FCreatedAt[at - FCreated.begin()].Line)));
+    }
+  }
+
+  // A control goes on the windowed control it is nested in; a component that is no control
+  // belongs directly in the form. Anything else would be dropped quietly, so it is an error.
+  void Place(TComponent& component, const TObjectNode& node, TComponent& enclosing) const {
+    auto* control = dynamic_cast<TControl*>(&component);
+    const std::string where = enclosing.GetName() + " (a " + enclosing.ClassName() + ")";
+    if (!control) {
+      if (&enclosing != &FRoot)
+        Fail(node.Pos, node.Name + " is no control and cannot be placed on " + where +
+                           ": it belongs directly in the form");
+      return;
+    }
+    if (auto* window = dynamic_cast<TWinControl*>(control); window && window->IsTopLevelWindow())
+      Fail(node.Pos, node.Name + " is a " + component.ClassName() +
+                         ", a window of its own, and cannot be placed on " + where);
+    auto* parent = dynamic_cast<TWinControl*>(&enclosing);
+    if (!parent)
+      Fail(node.Pos, node.Name + " cannot be placed on " + where + ", which holds no controls");
+    control->SetParent(parent);
   }
 
   void ApplyProperties(TComponent& component, const TObjectNode& node) {
@@ -97,9 +143,11 @@ class TReader {
     TObject* instance = &component;
     TPersistentClass cls = component.ClassType();
     const TPropInfo* prop = nullptr;
+    std::string path;  // as the tables spell it: Holidays.Strings
     for (std::size_t i = 0; i < node.Path.size(); ++i) {
       prop = cls->FindProperty(node.Path[i]);
       if (!prop) Fail(node.Pos, "unknown property " + node.Path[i] + " of " + cls->ClassName);
+      path += (i == 0 ? "" : ".") + prop->Name;
       if (i + 1 == node.Path.size()) break;
       if (prop->Type->Kind != TTypeKind::tkClass)
         Fail(node.Pos, node.Path[i] + " has no properties of its own");
@@ -111,83 +159,84 @@ class TReader {
                                prop->Name + ".Name = ...)");
     if (!prop->Set) Fail(node.Pos, "property " + prop->Name + " cannot be set");
     if (prop->Type->Kind == TTypeKind::tkComponent) {
-      FFixups.push_back({instance, prop, &node.Value});
+      FFixups.push_back({instance, prop, path, &node.Value});
       return;
     }
     TPropValue value = prop->Type->Kind == TTypeKind::tkMethod ? TPropValue(std::monostate{})
-                                                               : Convert(*prop, node.Value);
+                                                               : Convert(*prop, path, node.Value);
     try {
       if (prop->Type->Kind == TTypeKind::tkMethod)
-        BindEvent(component, instance, *prop, node.Value);
+        BindEvent(component, instance, *prop, path, node.Value);
       else
         prop->Set(*instance, value);
     } catch (const EReadError&) {
       throw;
     } catch (const std::exception& e) {
-      Fail(node.Pos, "cannot set " + prop->Name + ": " + e.what());
+      Fail(node.Pos, "cannot set " + path + ": " + e.what());
     }
   }
 
-  [[noreturn]] static void WrongKind(const TPropInfo& prop, const TValueNode& value,
+  [[noreturn]] static void WrongKind(const std::string& path, const TValueNode& value,
                                      const char* wanted) {
-    Fail(value.Pos, prop.Name + " needs " + wanted + ", not " + KindText(value.Kind));
+    Fail(value.Pos, path + " needs " + wanted + ", not " + KindText(value.Kind));
   }
 
-  static std::int64_t InRange(const TPropInfo& prop, const TValueNode& value) {
+  static std::int64_t InRange(const TPropInfo& prop, const std::string& path,
+                              const TValueNode& value) {
     if (value.Integer < prop.Type->Low || value.Integer > prop.Type->High)
-      Fail(value.Pos, std::to_string(value.Integer) + " is out of range for " + prop.Name);
+      Fail(value.Pos, value.Text + " is out of range for " + path + " (" +
+                          std::to_string(prop.Type->Low) + " to " +
+                          std::to_string(prop.Type->High) + ")");
     return value.Integer;
   }
 
-  static std::int64_t Ordinal(const TPropInfo& prop, const TValueNode& value,
-                              const std::string& name) {
+  // The ordinal of a name of the property's enumeration, Boolean or set type.
+  static std::int64_t Ordinal(const TPropInfo& prop, const std::string& path,
+                              const TValueNode& value, const char* what) {
     const auto& names = prop.Type->Names;
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (SameText(names[i], name)) return static_cast<std::int64_t>(i);
-    Fail(value.Pos, name + " is not a value of " + prop.Type->Name);
+      if (SameText(names[i], value.Text)) return static_cast<std::int64_t>(i);
+    Fail(value.Pos, value.Text + what + prop.Type->Name + " (" + path + ")");
   }
 
-  static TPropValue Convert(const TPropInfo& prop, const TValueNode& value) {
+  static TPropValue Convert(const TPropInfo& prop, const std::string& path,
+                            const TValueNode& value) {
     using K = TValueNode::TKind;
     switch (prop.Type->Kind) {
       case TTypeKind::tkInteger:
       case TTypeKind::tkColor:
-        if (value.Kind == K::Integer) return InRange(prop, value);
+        if (value.Kind == K::Integer) return InRange(prop, path, value);
         if (value.Kind == K::Ident && !prop.Type->Idents.empty()) {
           if (auto v = IdentToInt(*prop.Type, value.Text)) return *v;
-          Fail(value.Pos, value.Text + (prop.Type->Kind == TTypeKind::tkColor
-                                            ? " is not a colour name"
-                                            : " is not a value of " + prop.Type->Name));
+          Fail(value.Pos, value.Text +
+                              (prop.Type->Kind == TTypeKind::tkColor
+                                   ? " is not a colour name"
+                                   : " is not a value of " + prop.Type->Name) +
+                              " (" + path + ")");
         }
-        WrongKind(prop, value, prop.Type->Kind == TTypeKind::tkColor ? "a colour" : "an integer");
+        WrongKind(path, value, prop.Type->Kind == TTypeKind::tkColor ? "a colour" : "an integer");
       case TTypeKind::tkBoolean:
       case TTypeKind::tkEnumeration:
         if (value.Kind != K::Ident)
-          WrongKind(prop, value,
+          WrongKind(path, value,
                     prop.Type->Kind == TTypeKind::tkBoolean ? "True or False" : "an identifier");
-        return Ordinal(prop, value, value.Text);
+        return Ordinal(prop, path, value, " is not a value of ");
       case TTypeKind::tkString:
-        if (value.Kind != K::String) WrongKind(prop, value, "a string");
+        if (value.Kind != K::String) WrongKind(path, value, "a string");
         return value.Text;
       case TTypeKind::tkSet: {
-        if (value.Kind != K::Set) WrongKind(prop, value, "a set");
+        if (value.Kind != K::Set) WrongKind(path, value, "a set");
         std::int64_t bits = 0;
-        for (const TValueNode& item : value.Items) {
-          const auto& names = prop.Type->Names;
-          auto it = std::find_if(names.begin(), names.end(),
-                                 [&](const std::string& n) { return SameText(n, item.Text); });
-          if (it == names.end())
-            Fail(item.Pos, item.Text + " is not a member of " + prop.Type->Name);
-          bits |= std::int64_t{1} << (it - names.begin());
-        }
+        for (const TValueNode& item : value.Items)
+          bits |= std::int64_t{1} << Ordinal(prop, path, item, " is not a member of ");
         return bits;
       }
       case TTypeKind::tkStringList: {
-        if (value.Kind != K::List) WrongKind(prop, value, "a list of strings");
+        if (value.Kind != K::List) WrongKind(path, value, "a list of strings");
         std::vector<std::string> items;
         for (const TValueNode& item : value.Items) {
           if (item.Kind != K::String)
-            Fail(item.Pos, prop.Name + " holds strings, not " + std::string(KindText(item.Kind)));
+            Fail(item.Pos, path + " holds strings, not " + std::string(KindText(item.Kind)));
           items.push_back(item.Text);
         }
         return items;
@@ -197,12 +246,12 @@ class TReader {
       case TTypeKind::tkMethod:
         break;
     }
-    Fail(value.Pos, "cannot read " + prop.Name);
+    Fail(value.Pos, "cannot read " + path);
   }
 
   void BindEvent(TComponent& component, TObject* instance, const TPropInfo& prop,
-                 const TValueNode& value) {
-    if (value.Kind != TValueNode::TKind::Ident) WrongKind(prop, value, "a method name");
+                 const std::string& path, const TValueNode& value) {
+    if (value.Kind != TValueNode::TKind::Ident) WrongKind(path, value, "a method name");
     if (instance != &component) Fail(value.Pos, "events of sub-objects cannot be stored");
     try {
       BindEventMethod(component, prop.Name, FRoot, value.Text);
@@ -213,7 +262,7 @@ class TReader {
 
   void ResolveReference(const TFixup& fixup) {
     const TValueNode& value = *fixup.Value;
-    if (value.Kind != TValueNode::TKind::Ident) WrongKind(*fixup.Prop, value, "a component name");
+    if (value.Kind != TValueNode::TKind::Ident) WrongKind(fixup.Path, value, "a component name");
     TComponent* target =
         SameText(value.Text, FRoot.GetName()) ? &FRoot : FRoot.FindComponent(value.Text);
     if (!target) Fail(value.Pos, "unknown component " + value.Text);

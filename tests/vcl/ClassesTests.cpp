@@ -36,6 +36,28 @@ TEST(Components, OwnerDestroysWhatItOwnsAndAnOwnedOneLeavesItsOwner) {
   EXPECT_EQ(alive, 0);
 }
 
+TEST(Components, NamesIgnoreCaseAndADuplicateIsRefusedNamingBoth) {
+  TComponent owner(nullptr);
+  auto* first = new TComponent(&owner);
+  auto* second = new TComponent(&owner);
+  first->SetName("CalenPnl1");
+  EXPECT_EQ(owner.FindComponent("calenpnl1"), first);
+  EXPECT_EQ(owner.FindComponent("CALENPNL1"), first);
+  try {
+    second->SetName("calenPNL1");
+    ADD_FAILURE() << "a second component took the name";
+  } catch (const EComponentError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("CalenPnl1"), std::string::npos) << message;
+    EXPECT_NE(message.find("calenPNL1"), std::string::npos) << message;
+  }
+  EXPECT_EQ(second->GetName(), "");
+  first->SetName("CALENPNL1");  // a component may respell its own name
+  EXPECT_EQ(first->GetName(), "CALENPNL1");
+  second->SetName("Other");
+  EXPECT_EQ(owner.FindComponent("other"), second);
+}
+
 TEST(StringLists, AddIndexAssignClear) {
   TStringList list;
   EXPECT_EQ(list.Add("a"), 0);

@@ -198,6 +198,17 @@ TEST_F(DemoForm, CreateFormBuildsTheFormFromItsResourceAndBindsItsFields) {
             std::string(vcl::FindResourceData(vcl::HInstance(), "TFORM1")));
 }
 
+TEST(DemoFormFields, BindToComponentsWhoseNamesDifferOnlyInCase) {
+  TForm1 form(nullptr);
+  vcl::ReadComponentText(form,
+                         "object Form1: TForm1\n  object calenpnl1: TCalenPnl\n  end\n"
+                         "  object LABEL1: TLabel\n  end\nend\n");
+  ASSERT_NE(form.CalenPnl1, nullptr);
+  EXPECT_EQ(form.CalenPnl1->GetName(), "calenpnl1");
+  ASSERT_NE(form.Label1, nullptr);
+  EXPECT_EQ(form.Label1->GetName(), "LABEL1");
+}
+
 TEST_F(DemoForm, TheLabelShowsItsBoldTextOnTheFormsWindow) {
   TForm1* form = nullptr;
   App.CreateForm(TForm1::ClassInfo(), form);
@@ -225,7 +236,7 @@ TEST_F(DemoForm, AFormThatCannotBeBuiltLeavesNothingBehind) {
   } catch (const vcl::EReadError& e) {
     EXPECT_EQ(e.Line(), 8);
     EXPECT_EQ(e.Column(), 27);
-    EXPECT_EQ(e.Reason(), "fsBlinking is not a member of TFontStyles");
+    EXPECT_EQ(e.Reason(), "fsBlinking is not a member of TFontStyles (Font.Style)");
   }
   EXPECT_EQ(broken, nullptr);
   EXPECT_EQ(App.ComponentCount(), 0);

@@ -169,6 +169,23 @@ TEST_F(StreamingReader, ChildrenOfAPanelGetItAsTheirParent) {
   EXPECT_EQ(inner->GetOwner(), &Form);
 }
 
+// A text may begin with a UTF-8 byte-order mark, and its lines may end in LF, CR or CR LF.
+TEST_F(StreamingReader, ByteOrderMarkAndEveryLineEnd) {
+  for (const char* end : {"\n", "\r", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    TTestForm form(nullptr);
+    const std::string eol = end;
+    vcl::ReadComponentText(form,
+                           "\xEF\xBB\xBF"
+                           "object F: TTestForm" +
+                               eol + "  Caption = 'C'" + eol + "  object X: TLabel" + eol +
+                               "  end" + eol + "end" + eol);
+    EXPECT_EQ(form.GetName(), "F");
+    EXPECT_EQ(form.GetCaption(), "C");
+    EXPECT_NE(form.FindComponent("X"), nullptr);
+  }
+}
+
 struct TBadText {
   const char* Name;
   std::string Text;
@@ -193,7 +210,7 @@ const TBadText BadTexts[] = {
     {"IdentifierForString", FormWith("TLabel", "    Caption = Hello\n"), 3, 15,
      "Caption needs a string, not an identifier"},
     {"IdentifierForSet", FormWith("TLabel", "    Font.Style = fsBold\n"), 3, 18,
-     "Style needs a set, not an identifier"},
+     "Font.Style needs a set, not an identifier"},
     {"BooleanName", FormWith("TCalenPnl", "    ShowDate = Yes\n"), 3, 16,
      "Yes is not a value of Boolean"},
     {"EnumerationName", FormWith("TCalenPnl", "    DayWidth = dw4Char\n"), 3, 16,
@@ -203,18 +220,20 @@ const TBadText BadTexts[] = {
     {"CursorName", FormWith("TCalenPnl", "    Cursor = crBanana\n"), 3, 14,
      "crBanana is not a value of TCursor"},
     {"SetMember", FormWith("TLabel", "    Font.Style = [fsBold, fsHeavy]\n"), 3, 27,
-     "fsHeavy is not a member of TFontStyles"},
+     "fsHeavy is not a member of TFontStyles (Font.Style)"},
     {"ListOfIntegers", FormWith("TCalenPnl", "    Holidays.Strings = ( '1.1.' 2 )\n"), 3, 33,
-     "Strings holds strings, not an integer"},
+     "Holidays.Strings holds strings, not an integer"},
     {"WholeObject", FormWith("TLabel", "    Font = 5\n"), 3, 12, "Font is an object"},
     {"ReadOnlyName", FormWith("TCalenPnl", "    Name = 'Y'\n"), 3, 5,
      "property Name cannot be set"},
     {"IntegerTooLarge", FormWith("TLabel", "    Width = 99999999999\n"), 3, 13,
-     "an integer out of range"},
+     "99999999999 is out of range for Width (-2147483648 to 2147483647)"},
     {"IntegerBeyond32Bits", FormWith("TLabel", "    Width = 4294967295\n"), 3, 13,
      "4294967295 is out of range for Width"},
+    {"IntegerBeyond64Bits", FormWith("TLabel", "    Top = -" + std::string(40, '9') + "\n"), 3, 11,
+     "-99999999999999999999... is out of range for Top (-2147483648 to 2147483647)"},
     {"ByteBeyondItsRange", FormWith("TLabel", "    Font.Charset = 256\n"), 3, 20,
-     "256 is out of range for Charset"},
+     "256 is out of range for Font.Charset (0 to 255)"},
     {"UnterminatedString", FormWith("TLabel", "    Caption = 'GermanDate\n"), 3, 15,
      "unterminated string"},
     {"CharacterCodeTooLarge", FormWith("TLabel", "    Caption = 'a'#1114112\n"), 3, 18,
@@ -235,6 +254,39 @@ const TBadText BadTexts[] = {
      "duplicate component name X"},
     {"NameOfTheForm", "object F: TTestForm\n  object F: TLabel\n  end\nend\n", 2, 3,
      "duplicate component name F"},
+    {"NameInAnotherCase",
+     "object F: TTestForm\n  object CalenPnl1: TCalenPnl\n  end\n  object calenpnl1: TLabel\n"
+     "  end\nend\n",
+     4, 3, "duplicate component name calenpnl1: CalenPnl1 at line 2 has that name"},
+    {"NameOfAComponentThereBefore", "object F: TTestForm\n  object BEFORE: TLabel\n  end\nend\n", 2,
+     3, "duplicate component name BEFORE: Before has that name"},
+    {"LabelInALabel",
+     "object F: TTestForm\n  object L1: TLabel\n    object L2: TLabel\n    end\n  end\nend\n", 3, 5,
+     "L2 cannot be placed on L1 (a TLabel), which holds no controls"},
+    {"FormInAForm", "object F: TTestForm\n  object G: TTestForm\n  end\nend\n", 2, 3,
+     "G is a TTestForm, a window of its own, and cannot be placed on F (a TTestForm)"},
+    {"MenuInAPanel",
+     "object F: TTestForm\n  object P: TCalenPnl\n    object M: TPopupMenu\n    end\n  end\nend\n",
+     3, 5, "M is no control and cannot be placed on P (a TCalenPnl)"},
+    {"LinesEndedByCR", "object F: TTestForm\r  object X: TLabel\r    Width = 'wide'\r  end\rend\r",
+     3, 13, "Width needs an integer"},
+    {"LinesEndedByCRLF",
+     "object F: TTestForm\r\n  object X: TLabel\r\n    Width = 'wide'\r\n  end\r\nend\r\n", 3, 13,
+     "Width needs an integer"},
+    {"MixedLineEnds",  // CR LF ends one line; LF CR two, and each further CR one
+     "object F: TTestForm\r\n  object X: TLabel\n\r\r\r    Width = 'wide'\n  end\nend\n", 6, 13,
+     "Width needs an integer"},
+    {"ByteOrderMark", "\xEF\xBB\xBF" + FormWith("TLabel", "    Width = 'wide'\n"), 3, 13,
+     "Width needs an integer"},
+    {"ByteOrderMarkInside", FormWith("TLabel", "    \xEF\xBB\xBFWidth = 1\n"), 3, 5,
+     "unexpected character #239"},
+    {"FormPropertiesBeforeTheFault",  // the form gets its name and properties back
+     "object Renamed: TTestForm\n  Caption = 'changed'\n  Width = 77\n  Font.Style = [fsItalic]\n"
+     "  Font.Height = -20\n  object X: TLabel\n    Width = 'wide'\n  end\nend\n",
+     7, 13, "Width needs an integer"},
+    {"FormPropertyAtTheFault",
+     "object Renamed: TTestForm\n  Caption = 'changed'\n  Font.Style = [fsItalic, fsNone]\nend\n",
+     3, 27, "fsNone is not a member of TFontStyles (Font.Style)"},
     {"PropertyAfterObject",
      "object F: TTestForm\n  object X: TLabel\n  end\n  Caption = 'late'\nend\n", 4, 3,
      "property Caption after a nested object"},
@@ -270,9 +322,12 @@ class StreamingBadText : public ::testing::TestWithParam<TBadText> {
 TEST_P(StreamingBadText, NamesLineAndColumnAndLeavesNothingBehind) {
   const TBadText& bad = GetParam();
   TTestForm form(nullptr);
+  form.SetName("Original");
+  form.SetCaption("kept");
   auto* before = new vcl::TLabel(&form);  // there before the text is read: it stays
   before->SetName("Before");
   before->SetParent(&form);
+  const std::string stored = vcl::WriteComponentText(form);
   try {
     vcl::ReadComponentText(form, bad.Text);
     FAIL() << "no error for " << bad.Name;
@@ -287,6 +342,9 @@ TEST_P(StreamingBadText, NamesLineAndColumnAndLeavesNothingBehind) {
   ASSERT_EQ(form.ComponentCount(), 1);
   EXPECT_EQ(form.GetComponent(0), before);
   EXPECT_EQ(form.ControlCount(), 1);
+  // Nothing of the text stays applied to the form either.
+  EXPECT_EQ(form.GetName(), "Original");
+  EXPECT_EQ(vcl::WriteComponentText(form), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StreamingBadText, ::testing::ValuesIn(BadTexts),
