@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "vcl/Classes.h"
+#include "vcl/LibraryFile.h"
 #include "vcl/Palette.h"
 
 namespace vcl {
@@ -52,11 +54,55 @@ struct TLoadedPackage {
   void* Library;
   HMODULE Module;
   TPackageProc Finalize;
+  std::string FileName;
 };
 
 std::vector<TLoadedPackage>& LoadedPackages() {
   static std::vector<TLoadedPackage> packages;
   return packages;
+}
+
+std::vector<TLoadedPackage>::iterator FindLoaded(HMODULE module) {
+  auto& packages = LoadedPackages();
+  return std::find_if(packages.begin(), packages.end(),
+                      [&](const TLoadedPackage& p) { return p.Module == module; });
+}
+
+// The file a package path names: an absolute path as it is; a relative one in the package
+// folder, else in the current folder; "" when neither holds it.
+std::string ResolvePackagePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::path(path).is_absolute()) return path;
+  for (const fs::path& folder : {fs::path(PackageFolder()), fs::current_path(error)}) {
+    const fs::path candidate = (folder / path).lexically_normal();
+    if (!folder.empty() && fs::exists(fs::symlink_status(candidate, error))) return candidate;
+  }
+  return "";
+}
+
+// What stops the package from being unloaded: the components still made from it, or "".
+std::string LiveComponentsOf(HMODULE module) {
+  std::vector<const TComponent*> made;
+  for (const TComponent* c : LiveComponents())
+    if (FindHInstance(c->ClassType()) == module) made.push_back(c);
+  // Those owned by another of them (a panel's buttons) go with it: count the others.
+  const std::vector<const TComponent*> all = made;
+  std::erase_if(made, [&](const TComponent* c) {
+    return std::find(all.begin(), all.end(), c->GetOwner()) != all.end();
+  });
+  if (made.empty()) return "";
+  std::string names;
+  constexpr std::size_t Named = 3;
+  for (std::size_t i = 0; i < made.size() && i < Named; ++i)
+    names += (i ? ", " : "") + (made[i]->GetName().empty()
+                                    ? "a " + made[i]->ClassName()
+                                    : made[i]->GetName() + ": " + made[i]->ClassName());
+  if (made.size() > Named) names += ", ...";
+  return made.size() == 1
+             ? "1 component made from it still exists (" + names + "); destroy it first"
+             : std::to_string(made.size()) + " components made from it still exist (" + names +
+                   "); destroy them first";
 }
 
 // The symbol when the library itself defines it, not one of the libraries it needs.
@@ -152,18 +198,28 @@ HMODULE FindHInstance(const void* address) {
   return nullptr;
 }
 
+std::string PackageFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "";
+  return (program.parent_path().parent_path() / "lib").lexically_normal();
+}
+
 HMODULE LoadPackage(const std::string& path) {
-  const auto error = [&](const std::string& what) {
-    return EPackageError("Cannot load package " + path + ": " + what);
-  };
-  if (!std::filesystem::is_regular_file(path)) throw error("there is no such file");
   // An absolute path, so that dlopen does not search the library path for a bare name.
-  void* library = dlopen(std::filesystem::absolute(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string found = ResolvePackagePath(path);
+  const std::string file = found.empty() ? "" : std::filesystem::absolute(found).string();
+  const auto error = [&](const std::string& what) {
+    return EPackageError("Cannot load package " + path +
+                         (file.empty() || file == path ? "" : " (" + file + ")") + ": " + what);
+  };
+  if (file.empty())
+    throw error("there is no such file in the package folder " + PackageFolder() +
+                " or the current folder");
+  if (const std::string fault = LibraryFileFault(file); !fault.empty()) throw error(fault);
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) throw error(dlerror());
   TLibraryGuard guard(library);
-  if (std::any_of(LoadedPackages().begin(), LoadedPackages().end(),
-                  [&](const TLoadedPackage& p) { return p.Library == library; }))
-    throw error("the package is already loaded");
 
   std::string missing;
   void* entries[3] = {};
@@ -186,9 +242,13 @@ HMODULE LoadPackage(const std::string& path) {
     throw error(e.what());
   }
   if (const std::string fault = CheckPackageInfo(info, module); !fault.empty()) throw error(fault);
+  for (const TLoadedPackage& p : LoadedPackages())
+    if (SameText(p.Module->Name, module->Name))
+      throw error("the package " + std::string(p.Module->Name) + " is already loaded, from " +
+                  p.FileName);
 
   initialize();
-  LoadedPackages().push_back({guard.Release(), module, finalize});
+  LoadedPackages().push_back({guard.Release(), module, finalize, file});
   for (const TPackageUnit& unit : info.Contains) {
     const auto registerUnit =
         reinterpret_cast<TPackageProc>(OwnSymbol(library, RegisterSymbol(unit.Name)));
@@ -203,15 +263,22 @@ HMODULE LoadPackage(const std::string& path) {
   return module;
 }
 
+std::string GetPackageFileName(HMODULE module) {
+  const auto it = FindLoaded(module);
+  if (it == LoadedPackages().end())
+    throw EPackageError(std::string(module ? module->Name : "(none)") + " is not a loaded package");
+  return it->FileName;
+}
+
 void UnloadPackage(HMODULE module) {
-  auto& packages = LoadedPackages();
-  const auto it = std::find_if(packages.begin(), packages.end(),
-                               [&](const TLoadedPackage& p) { return p.Module == module; });
-  if (it == packages.end())
+  const auto it = FindLoaded(module);
+  if (it == LoadedPackages().end())
     throw EPackageError(std::string("Cannot unload ") + (module ? module->Name : "(none)") +
                         ": it is not a loaded package");
+  if (const std::string live = LiveComponentsOf(module); !live.empty())
+    throw EPackageError(std::string("Cannot unload package ") + module->Name + ": " + live);
   const TLoadedPackage package = *it;
-  packages.erase(it);
+  LoadedPackages().erase(it);
   UnregisterModuleComponents(module);
   package.Finalize();
   dlclose(package.Library);

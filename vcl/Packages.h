@@ -77,14 +77,24 @@ void FinishPlatformUnit() {
 template <TPlatformUnit U>
 inline constexpr TPackageUnitEntry PlatformUnitEntry{&StartPlatformUnit<U>, &FinishPlatformUnit<U>};
 
-// Loads a package as a form designer does: opens the library, finds its entry points, checks
-// its package information (a package that requires vcl30 and contains its main unit), runs
-// its Initialize and then the Register routine of every unit it contains. Returns the
-// package's module. Raises EPackageError naming the file and what is wrong; the palette and
-// the unit start counts are then as they were.
+// The program's package folder: lib beside the folder of the running program (bin/../lib), where
+// its own libraries are.
+std::string PackageFolder();
+
+// Loads a package as a form designer does: finds the file (a relative path in the program's
+// package folder first, then in the current folder), checks that it is a complete shared
+// library for this machine, opens it, finds its entry points, checks its package information
+// (a package that requires vcl30 and contains its main unit), runs its Initialize and then the
+// Register routine of every unit it contains. Returns the package's module. A package is known
+// by its name: one of the name of a loaded package is refused, wherever its file is, since its
+// classes would meet the loaded ones in the class registry. Raises EPackageError naming the
+// file and what is wrong; the palette and the unit start counts are then as they were.
 HMODULE LoadPackage(const std::string& path);
+// The file a loaded package was opened from, as an absolute path.
+std::string GetPackageFileName(HMODULE module);
 // Takes the package's components off the palette, runs its Finalize and closes the library.
-// Every component made from the package must be gone by then.
+// Refused with EPackageError, unloading nothing, while a component whose class the package
+// holds still exists: its code would be gone.
 void UnloadPackage(HMODULE module);
 
 // The module whose code or data holds the address, or nullptr.

@@ -3,6 +3,7 @@
 // screenshot of one component made from a registered class.
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "vcl/Forms.h"
@@ -14,10 +15,12 @@ namespace {
 constexpr const char* Usage =
     "usage: designhost PACKAGE [--picture CLASS FILE.png] [--create CLASS FILE.png]\n";
 
-void PrintPackage(const std::string& path, vcl::HMODULE package) {
+// The package with the file it was opened from (a relative path is looked for in the program's
+// package folder first, then in the current folder).
+void PrintPackage(vcl::HMODULE package) {
   const vcl::TPackageInfo info =
       vcl::ReadPackageInfo(vcl::FindResourceData(package, "PACKAGEINFO"));
-  std::cout << "Package " << package->Name << " (" << path << ")\n  "
+  std::cout << "Package " << package->Name << " (" << vcl::GetPackageFileName(package) << ")\n  "
             << (info.DesignOnly ? "design-time only" : "run-time") << "; requires";
   for (const vcl::TPackageName& p : info.Requires) std::cout << ' ' << p.Name;
   std::cout << "; contains";
@@ -61,11 +64,13 @@ void WriteScreenshot(vcl::TApplication& app, const std::string& className,
                      const std::string& file) {
   const vcl::TComponentClass cls = FindEntry(className).ComponentClass;
   if (!cls->Create) throw vcl::Exception(className + " cannot be made by name");
-  auto* form = new vcl::TForm(&app);
+  // The form, and the component with it, goes before the package is unloaded: the package
+  // refuses to go while something made from it lives.
+  const std::unique_ptr<vcl::TForm> form(new vcl::TForm(&app));
   form->SetCaption(className);
-  vcl::TComponent* component = cls->Create(form);
+  vcl::TComponent* component = cls->Create(form.get());
   if (auto* control = dynamic_cast<vcl::TControl*>(component)) {
-    control->SetParent(form);
+    control->SetParent(form.get());
     control->SetLeft(8);
     control->SetTop(8);
     form->SetBounds(100, 100, control->GetWidth() + 16, control->GetHeight() + 16);
@@ -73,7 +78,6 @@ void WriteScreenshot(vcl::TApplication& app, const std::string& className,
   form->Show();
   app.ProcessMessages();
   form->SaveScreenshot(file);
-  delete form;  // the component goes with it, before its package is unloaded
   std::cout << "Screenshot of a new " << className << " written to " << file << "\n";
 }
 
@@ -86,9 +90,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string path = argv[1];
-    const vcl::HMODULE package = vcl::LoadPackage(path);
-    PrintPackage(path, package);
+    const vcl::HMODULE package = vcl::LoadPackage(argv[1]);
+    PrintPackage(package);
     PrintPalette();
     for (int i = 2; i < argc; i += 3) {
       if (std::strcmp(argv[i], "--picture") == 0)

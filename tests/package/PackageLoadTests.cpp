@@ -2,13 +2,17 @@
 // from its registered class, and loading it again.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DatepanelsFixture.h"
+#include "ScratchFolder.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -135,6 +139,102 @@ TEST_F(DatepanelsLoaded, PanelFromTheRegisteredClassTakesItsGlyphsFromThePackage
   // Every month has the days 1 to 28.
   for (const char* day : {"1", "15", "28"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), day), texts.end()) << "day " << day;
+}
+
+}  // namespace
+
+namespace {
+
+// While a panel made from the package lives, its code must stay: unloading is refused, and
+// nothing of the package goes. Once the panel is gone, the package unloads.
+TEST(PackageUnloading, IsRefusedWhileAComponentMadeFromThePackageLives) {
+  const HMODULE package = LoadPackage(DATEPANELS_PATH);
+  auto form = std::make_unique<TForm>(nullptr);
+  TComponent* panel = FindClass("TCalenPnl")->Create(form.get());
+  panel->SetName("CalenPnl1");
+  FindClass("TCalenPnl")->Create(form.get());  // a second one, without a name
+  const std::vector<TPaletteEntry> palette = PaletteEntries();
+  try {
+    UnloadPackage(package);
+    ADD_FAILURE() << "unloaded";
+  } catch (const EPackageError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot unload package datepanels: 2 components made from it still exist "
+              "(CalenPnl1: TCalenPnl, a TCalenPnl); destroy them first");
+  }
+  EXPECT_EQ(PaletteEntries(), palette);
+  EXPECT_EQ(UnitStartCount("Calpnl"), 1);
+  EXPECT_EQ(GetPackageFileName(package), DATEPANELS_PATH);
+  // The panel's code is still there: it paints.
+  auto* control = dynamic_cast<TWinControl*>(panel);
+  ASSERT_NE(control, nullptr);
+  control->SetParent(form.get());
+  form->Show();
+  control->Refresh();
+
+  delete panel;
+  try {
+    UnloadPackage(package);
+    ADD_FAILURE() << "unloaded";
+  } catch (const EPackageError& e) {
+    EXPECT_NE(std::string(e.what()).find("1 component made from it still exists (a TCalenPnl); "
+                                         "destroy it first"),
+              std::string::npos)
+        << e.what();
+  }
+  form.reset();
+  UnloadPackage(package);
+  EXPECT_TRUE(PaletteEntries().empty());
+  EXPECT_EQ(UnitStartCount("Calpnl"), 0);
+}
+
+// Restores the current folder on the way out.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder)
+      : FPrevious(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(FPrevious); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  std::filesystem::path FPrevious;
+};
+
+// A relative path names a file in the program's package folder (bin/../lib, where this test's
+// build puts datepanels) before one in the current folder; the loader says which it opened.
+TEST(PackageLoading, ARelativePathIsLookedForInThePackageFolderThenInTheCurrentFolder) {
+  const std::filesystem::path library = DATEPANELS_PATH;
+  EXPECT_EQ(PackageFolder(), library.parent_path().string());
+  ScratchFolder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  WriteBytes(folder / library.filename().string(), {'n', 'o'});  // not the package
+  WriteBytes(folder / "libcopy.so", ReadBytes(DATEPANELS_PATH));
+  const InFolder inside(folder.Path());
+  const struct {
+    std::string path, opened;
+  } cases[] = {
+      {library.filename().string(), DATEPANELS_PATH},
+      {"./libcopy.so", folder / "libcopy.so"},
+      {"../" + folder.Path().filename().string() + "/libcopy.so", folder / "libcopy.so"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const HMODULE package = LoadPackage(c.path);
+    EXPECT_EQ(GetPackageFileName(package), c.opened);
+    EXPECT_EQ(PaletteEntries().size(), 1u);
+    UnloadPackage(package);
+  }
+  try {
+    LoadPackage("libnowhere.so");
+    ADD_FAILURE() << "loaded";
+  } catch (const EPackageError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot load package libnowhere.so: there is no such file in the package folder " +
+                  PackageFolder() + " or the current folder");
+  }
 }
 
 }  // namespace
