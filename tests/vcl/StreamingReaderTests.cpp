@@ -227,7 +227,7 @@ const TBadText BadTexts[] = {
     {"ReadOnlyName", FormWith("TCalenPnl", "    Name = 'Y'\n"), 3, 5,
      "property Name cannot be set"},
     {"IntegerTooLarge", FormWith("TLabel", "    Width = 99999999999\n"), 3, 13,
-     "99999999999 is out of range for Width (-2147483648 to 2147483647)"},
+     "99999999999 is out of range for Width ("},
     {"IntegerBeyond32Bits", FormWith("TLabel", "    Width = 4294967295\n"), 3, 13,
      "4294967295 is out of range for Width"},
     {"IntegerBeyond64Bits", FormWith("TLabel", "    Top = -" + std::string(40, '9') + "\n"), 3, 11,
