@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QTransform>
 #include <QWidget>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/Windows.h"
+#include "vcl/qt/Canvas.h"
 #include "vcl/qt/HostWidget.h"
 #include "vcl/qt/TextCache.h"
 
@@ -57,15 +59,18 @@ class CanvasTest : public testing::Test {
     return box;
   }
   // How many pixels of the surface differ from the image's.
+  // How many device pixels of the surface differ from the image of its size; -1 for another
+  // size.
   int DifferingFrom(const QImage& expected) {
+    const QImage& surface = canvas().Impl().Surface();
+    if (surface.size() != expected.size()) return -1;
     int differing = 0;
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 200; ++x) {
-        const QRgb e = expected.pixel(x, y);
-        differing += canvas().GetPixel(x, y) != RGB(qRed(e), qGreen(e), qBlue(e));
-      }
+    for (int y = 0; y < surface.height(); ++y)
+      for (int x = 0; x < surface.width(); ++x)
+        differing += surface.pixel(x, y) != expected.pixel(x, y);
     return differing;
   }
+  const TDeviceScale& Scale() { return canvas().Impl().Scale(); }
   void UseFont(const char* name, int height, TFontStyles style = {}) {
     canvas().Font.SetName(name);
     canvas().Font.SetHeight(height);
@@ -219,21 +224,36 @@ TEST_F(CanvasTest, ClearBrushLeavesTheBackgroundUnderTheText) {
   EXPECT_FALSE(PixelsNot(White).empty());
 }
 
-// The reference: a plain QPainter on an image, placing and clipping as the window system does.
-QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigned flags) {
-  QImage image(200, 40, QImage::Format_RGB32);
+// The reference: a plain QPainter on an image of the surface's device size, placing and
+// clipping as the window system does. At whole ratios the painter on an image of that ratio
+// maps everything itself; at others the box and the clip cover the device pixels their
+// logical rectangles map to, and the text's origin is the device pixel nearest to its own.
+QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigned flags,
+                 const TDeviceScale& scale) {
+  QImage image(scale.Size(200, 40), QImage::Format_RGB32);
   image.fill(Qt::white);
+  if (scale.Integral()) image.setDevicePixelRatio(scale.Ratio());
   QPainter p(&image);
   const QFont font = QtFont(f);
   const QFontMetrics m(font);
   const int w = m.horizontalAdvance(text), h = m.ascent() + m.descent();
   const int x = (r.Left + r.Right - w) / 2;
   const int y = flags & DT_VCENTER ? r.Top + (r.Bottom - r.Top) / 2 - h / 2 : r.Top;
-  if (!(flags & DT_NOCLIP)) p.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
-  p.fillRect(QRect(x, y, w, h), QColor(255, 255, 0));
+  const QRect bounds(r.Left, r.Top, r.Width(), r.Height()), box(x, y, w, h);
+  const bool whole = scale.Integral();
+  if (!(flags & DT_NOCLIP)) p.setClipRect(whole ? bounds : scale.Rect(bounds));
+  p.fillRect(whole ? box : scale.Rect(box), QColor(255, 255, 0));
   p.setFont(font);
   p.setPen(QColor(0, 0, 128));
-  p.drawText(x, y + m.ascent(), text);
+  if (whole) {
+    p.drawText(x, y + m.ascent(), text);
+  } else {
+    p.setTransform(QTransform(scale.Ratio(), 0, 0, scale.Ratio(), scale.Edge(x),
+                              scale.Edge(y) + scale.Length(m.ascent())));
+    p.drawText(0, 0, text);
+  }
+  p.end();
+  image.setDevicePixelRatio(1);
   return image;
 }
 
@@ -252,6 +272,7 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
       {{40, 8, 60, 20}, Centred},              // cut on every side
       {{40, 8, 60, 20}, Centred | DT_NOCLIP},  // not cut
       {{-7, -3, 25, 14}, Centred},             // partly off the surface
+      {{11, 7, 190, 36}, Centred},             // odd edges, half device pixels at 1.5
   };
   for (const FontCase& f : FontCases)
     for (const char* text : texts)
@@ -262,7 +283,8 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
           canvas().Font.SetColor(clNavy);
           canvas().Brush = {clYellow, TBrushStyle::bsSolid};
           DrawText(canvas().Handle(), text, -1, place.rect, place.flags);
-          EXPECT_EQ(DifferingFrom(Reference(f, QString::fromUtf8(text), place.rect, place.flags)),
+          EXPECT_EQ(DifferingFrom(
+                        Reference(f, QString::fromUtf8(text), place.rect, place.flags, Scale())),
                     0)
               << f.face << " " << f.height << " \"" << text << "\" flags " << place.flags << " at "
               << place.rect.Left << " pass " << pass;
@@ -281,7 +303,7 @@ TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack)
     DrawText(canvas().Handle(), text, -1, rect, Centred);
   };
   TTextCache& cache = TTextCache::Shared();
-  const TFontFace& face = cache.Face(canvas().Font);
+  const TFontFace& face = cache.Face(canvas().Font, Scale());
   draw("Fr");
   draw("September 2024");
   for (std::size_t i = 0; i < TTextCache::MaxTexts; ++i) {
@@ -297,7 +319,7 @@ TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack)
   for (const char* text : {"September 2024", "Fr"}) {
     Clear();
     draw(text);
-    EXPECT_EQ(DifferingFrom(Reference(f, text, rect, Centred)), 0) << text;
+    EXPECT_EQ(DifferingFrom(Reference(f, text, rect, Centred, Scale())), 0) << text;
   }
 }
 

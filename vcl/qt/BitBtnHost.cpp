@@ -1,9 +1,9 @@
 // TBitBtn's window: a QPushButton showing the glyph.
-#include <QPixmap>
 #include <QPushButton>
 
 #include "vcl/Buttons.h"
 #include "vcl/qt/Bitmap.h"
+#include "vcl/qt/CrispIcon.h"
 #include "vcl/qt/HostBridge.h"
 
 namespace vcl {
@@ -11,13 +11,13 @@ namespace vcl {
 namespace {
 
 // The glyph with the colour of its bottom left pixel made transparent.
-QPixmap GlyphPixmap(const QImage& glyph) {
+QImage TransparentGlyph(const QImage& glyph) {
   QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
   const QRgb face = image.pixel(0, image.height() - 1);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       if (image.pixel(x, y) == face) image.setPixel(x, y, qRgba(0, 0, 0, 0));
-  return QPixmap::fromImage(image);
+  return image;
 }
 
 class TButtonBridge : public THostBridge {
@@ -39,7 +39,7 @@ class TButtonBridge : public THostBridge {
     if (glyph.isNull()) {
       FButton.setIcon(QIcon());
     } else if (glyph.cacheKey() != FGlyphKey) {
-      FButton.setIcon(QIcon(GlyphPixmap(glyph)));
+      FButton.setIcon(CrispIcon(TransparentGlyph(glyph)));
       FButton.setIconSize(glyph.size());
     }
     FGlyphKey = glyph.isNull() ? 0 : glyph.cacheKey();

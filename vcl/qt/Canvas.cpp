@@ -64,6 +64,10 @@ bool TCanvasImpl::Writable(const QRect& rect) const {
 }
 
 void TCanvasImpl::Fill(const QRect& rect, const QColor& color) {
+  if (!rect.isEmpty()) FillDevice(FScale.Rect(rect), color);
+}
+
+void TCanvasImpl::FillDevice(const QRect& rect, const QColor& color) {
   if (rect.isEmpty() || FSurface.isNull()) return;
   const QRect r = rect & FSurface.rect();
   if (r.isEmpty()) return;
@@ -128,8 +132,9 @@ void TCanvas::LineTo(int x, int y) {
 
 TColor TCanvas::GetPixel(int x, int y) const {
   const QImage& s = FImpl->Surface();
-  if (!s.valid(x, y)) return -1;
-  return ToTColor(s.pixel(x, y));
+  const TDeviceScale& scale = FImpl->Scale();
+  if (!s.valid(scale.Edge(x), scale.Edge(y))) return -1;
+  return ToTColor(s.pixel(scale.Edge(x), scale.Edge(y)));
 }
 
 int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsigned flags) {
@@ -141,7 +146,7 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
     canvas.Record({TCanvasOp::TKind::Text, rect, canvas.Font.GetColor(), shown, flags,
                    canvas.Font.GetStyle(), opaque ? canvas.Brush.Color : -1});
   TTextCache& cache = TTextCache::Shared();
-  const TFontFace& face = cache.Face(canvas.Font);
+  const TFontFace& face = cache.Face(canvas.Font, impl.Scale());
   const int h = face.Ascent + face.Descent;
   const bool clip = !(flags & DT_NOCLIP);
   // A clipped text in an empty rectangle shows nothing.
@@ -160,11 +165,13 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
     y = rect.Top + (rect.Bottom - rect.Top) / 2 - h / 2;
   else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM))
     y = rect.Bottom - h;
-  const int baseline = y + face.Ascent;
 
-  const QRect bounds = ToQRect(rect);
-  const QRect box(x, y, w, h);
-  const QRect ink = laid.Ink.translated(x, baseline);
+  // From here on in device pixels.
+  const TDeviceScale& scale = face.Scale;
+  const QRect bounds = scale.Rect(ToQRect(rect));
+  const QRect box = scale.Rect(QRect(x, y, w, h));
+  const QPoint origin(box.left(), box.top() + scale.Length(face.Ascent));
+  const QRect ink = laid.Ink.translated(origin);
   const QColor pen = impl.Resolve(canvas.Font.GetColor());
   if (opaque) {
     const QColor brush = impl.Resolve(canvas.Brush.Color);
@@ -172,10 +179,10 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
     const bool whole =
         !box.isEmpty() && (ink.isEmpty() || box.contains(ink)) && (!clip || bounds.contains(box));
     if (whole && brush.alpha() == 255 && impl.Writable(box)) {
-      impl.Blit(cache.Tile(face, laid, pen, brush), box.topLeft());
+      impl.Blit(cache.Tile(face, laid, box.size(), pen, brush), box.topLeft());
       return h;
     }
-    impl.Fill(clip ? box & bounds : box, brush);
+    impl.FillDevice(clip ? box & bounds : box, brush);
   }
   if (ink.isEmpty()) return h;
   QPainter& p = *impl.Painter();
@@ -183,7 +190,7 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
   const bool cut = clip && !bounds.contains(ink);
   if (cut) p.setClipRect(bounds);
   impl.SetPenColor(p, pen);
-  DrawRuns(p, laid, x, baseline);
+  DrawRuns(p, laid, origin, scale.Ratio());
   if (cut) p.setClipping(false);
   return h;
 }

@@ -9,11 +9,13 @@
 #include <optional>
 
 #include "vcl/Graphics.h"
+#include "vcl/qt/DeviceScale.h"
 
 namespace vcl {
 
 // Draws through a QPainter, and writes opaque fills and already drawn texts straight into
-// the surface where that gives the same pixels, which is many times faster.
+// the surface where that gives the same pixels, which is many times faster. The surface holds
+// device pixels; the canvas takes logical ones and maps them by the surface's scale.
 class TCanvasImpl {
  public:
   TCanvasImpl(QImage& surface, const QWidget& widget) : FSurface(surface), FWidget(widget) {}
@@ -25,11 +27,16 @@ class TCanvasImpl {
   // Ends the painter so the surface can be shown or replaced.
   void End();
   QColor Resolve(TColor color) const;
-  // Fills the rectangle, cut to the surface, with the colour.
+  const TDeviceScale& Scale() const { return FScale; }
+  // The ratio of the surface's device pixels to logical ones (the surface is replaced with it).
+  void SetScale(const TDeviceScale& scale) { FScale = scale; }
+  // Fills the logical rectangle, cut to the surface, with the colour.
   void Fill(const QRect& rect, const QColor& color);
-  // Whether the rectangle of the surface may be written directly.
+  // Fills device pixels, cut to the surface.
+  void FillDevice(const QRect& rect, const QColor& color);
+  // Whether the device rectangle of the surface may be written directly.
   bool Writable(const QRect& rect) const;
-  // Copies an image into the surface at a writable place.
+  // Copies an image into the surface at a writable device place.
   void Blit(const QImage& image, const QPoint& at);
   // Sets the painter's pen colour unless it is already set.
   void SetPenColor(QPainter& painter, const QColor& color);
@@ -38,6 +45,7 @@ class TCanvasImpl {
  private:
   QImage& FSurface;
   const QWidget& FWidget;
+  TDeviceScale FScale;
   QPainter FPainter;
   std::optional<QColor> FPenColor;  // the painter's pen colour since it began
 };

@@ -64,16 +64,32 @@ TSurfaceBridge::~TSurfaceBridge() {
 
 void TSurfaceBridge::Apply() {
   THostBridge::Apply();
-  if (FSurface.width() != std::max(FControl.GetWidth(), 0) ||
-      FSurface.height() != std::max(FControl.GetHeight(), 0))
-    FStale = true;
+  if (!SurfaceFits()) FStale = true;
+}
+
+const TDeviceScale& TSurfaceBridge::Scale() const {
+  return FCanvas->Impl().Scale();
+}
+
+TDeviceScale TSurfaceBridge::WindowScale() const {
+  return TDeviceScale(Widget() ? Widget()->devicePixelRatioF() : 1);
+}
+
+bool TSurfaceBridge::SurfaceFits() const {
+  const TDeviceScale scale = WindowScale();
+  const QSize size =
+      scale.Size(std::max(FControl.GetWidth(), 0), std::max(FControl.GetHeight(), 0));
+  return Scale() == scale && (FSurface.isNull() ? size.isEmpty() : FSurface.size() == size);
 }
 
 void TSurfaceBridge::EnsureSurfaceSize() {
-  const int w = std::max(FControl.GetWidth(), 0), h = std::max(FControl.GetHeight(), 0);
-  if (FSurface.width() == w && FSurface.height() == h) return;
+  if (SurfaceFits()) return;
   FlushCanvas();
-  FSurface = (w > 0 && h > 0) ? QImage(w, h, QImage::Format_RGB32) : QImage();
+  const TDeviceScale scale = WindowScale();
+  const QSize size =
+      scale.Size(std::max(FControl.GetWidth(), 0), std::max(FControl.GetHeight(), 0));
+  FSurface = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+  FCanvas->Impl().SetScale(scale);
 }
 
 void TSurfaceBridge::PaintSurface() {
@@ -90,7 +106,8 @@ void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
 }
 
 bool TSurfaceBridge::TakePaintNeeded() {
-  const bool needed = !FShowOnly || FStale;
+  // A window that went to a screen of another ratio is painted anew at that ratio.
+  const bool needed = !FShowOnly || FStale || !SurfaceFits();
   FShowOnly = false;
   return needed;
 }

@@ -8,6 +8,7 @@
 
 #include "vcl/Controls.h"
 #include "vcl/qt/Color.h"
+#include "vcl/qt/DeviceScale.h"
 
 namespace vcl {
 
@@ -29,8 +30,8 @@ class THostBridge {
   QPointer<QWidget> FWidget;
 };
 
-// The bridge of a control that paints itself: a retained surface of its client size and the
-// canvas on it.
+// The bridge of a control that paints itself: a retained surface of its client size in the
+// device pixels of its window, and the canvas on it.
 class TSurfaceBridge : public THostBridge {
  public:
   TSurfaceBridge(TCustomControl& control, QWidget* widget);
@@ -38,6 +39,8 @@ class TSurfaceBridge : public THostBridge {
 
   TCanvas& Canvas() { return *FCanvas; }
   QImage& Surface() { return FSurface; }
+  // The ratio the surface was made at.
+  const TDeviceScale& Scale() const;
   void Apply() override;
   // Runs Paint into the surface now.
   void PaintSurface();
@@ -49,6 +52,10 @@ class TSurfaceBridge : public THostBridge {
   void FlushCanvas();
 
  private:
+  // The scale of the window's screen now.
+  TDeviceScale WindowScale() const;
+  // Whether the surface has the control's size at the window's ratio.
+  bool SurfaceFits() const;
   void EnsureSurfaceSize();
   QImage FSurface;
   std::unique_ptr<TCanvas> FCanvas;

@@ -25,8 +25,10 @@ void THostWidget::paintEvent(QPaintEvent* event) {
   if (!FSurface) return;
   if (FSurface->TakePaintNeeded()) FSurface->PaintSurface();
   FSurface->FlushCanvas();
+  // The surface holds device pixels: each logical rectangle shows the device pixels it covers.
+  const TDeviceScale& scale = FSurface->Scale();
   QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r, FSurface->Surface(), r);
+  for (const QRect& r : event->region()) painter.drawImage(r, FSurface->Surface(), scale.Rect(r));
 }
 
 void THostWidget::resizeEvent(QResizeEvent* event) {

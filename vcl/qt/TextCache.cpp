@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -44,9 +45,10 @@ QRect InkOf(const QImage& image, int width, int height, QRgb background) {
 
 }  // namespace
 
-void DrawRuns(QPainter& painter, const TLaidText& laid, int x, int baseline) {
-  for (const QGlyphRun& run : laid.Runs)
-    painter.drawGlyphRun(QPointF(x, baseline - laid.LayoutAscent), run);
+void DrawRuns(QPainter& painter, const TLaidText& laid, const QPoint& origin, qreal ratio) {
+  painter.setTransform(QTransform(ratio, 0, 0, ratio, origin.x(), origin.y()));
+  for (const QGlyphRun& run : laid.Runs) painter.drawGlyphRun(QPointF(0, -laid.LayoutAscent), run);
+  painter.resetTransform();
 }
 
 std::size_t TTextCache::THash::operator()(const TKey& key) const {
@@ -63,9 +65,9 @@ TTextCache& TTextCache::Shared() {
   return *cache;
 }
 
-const TFontFace& TTextCache::Face(const TFont& font) {
+const TFontFace& TTextCache::Face(const TFont& font, const TDeviceScale& scale) {
   const auto found = std::find_if(FFaces.begin(), FFaces.end(),
-                                  [&font](const auto& face) { return face->Matches(font); });
+                                  [&](const auto& face) { return face->Matches(font, scale); });
   if (found != FFaces.end()) {
     std::rotate(FFaces.begin(), found, found + 1);
     return *FFaces.front();
@@ -78,6 +80,7 @@ const TFontFace& TTextCache::Face(const TFont& font) {
   face->Name = font.GetName();
   face->Height = font.GetHeight();
   face->Style = font.GetStyle().Bits();
+  face->Scale = scale;
   face->Font = ToQFont(font);
   const QFontMetrics metrics(face->Font);
   face->Ascent = metrics.ascent();
@@ -105,7 +108,7 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   layout.endLayout();
   laid.LayoutAscent = line.isValid() ? line.ascent() : 0;
   laid.Runs = layout.glyphRuns();
-  laid.Ink = ProbeInk(laid, face.Ascent, face.Descent);
+  laid.Ink = ProbeInk(laid, face);
   FTexts.push_front({key, std::move(laid)});
   FIndex.emplace(std::move(key), FTexts.begin());
   return FTexts.front().Laid;
@@ -139,12 +142,13 @@ void TTextCache::TrimScratch() {
 
 // Drawn light on dark and dark on light, with a margin of a line height around the advance.
 // Glyphs that reach past the margin give the whole probe, so that the text is never taken as
-// inside its box. Lines taller than MaxProbedLine are not probed (the cost grows with the
-// square of the height) and count as reaching past the margin: they are drawn clipped, never
-// as tiles.
-QRect TTextCache::ProbeInk(const TLaidText& laid, int ascent, int descent) {
-  const int pad = ascent + descent;
-  const int width = laid.Width + 2 * pad, height = 3 * pad;
+// inside its box. Lines taller than MaxProbedLine device pixels are not probed (the cost grows
+// with the square of the height) and count as reaching past the margin: they are drawn
+// clipped, never as tiles.
+QRect TTextCache::ProbeInk(const TLaidText& laid, const TFontFace& face) {
+  const TDeviceScale& scale = face.Scale;
+  const int pad = scale.Length(face.Ascent + face.Descent), ascent = scale.Length(face.Ascent);
+  const int width = scale.Length(laid.Width) + 2 * pad, height = 3 * pad;
   const QRect all(-pad, -pad - ascent, width, height);
   if (pad > MaxProbedLine) return all;
   QImage& probe = Scratch(width, height);
@@ -153,7 +157,7 @@ QRect TTextCache::ProbeInk(const TLaidText& laid, int ascent, int descent) {
     QPainter painter(&probe);
     painter.fillRect(0, 0, width, height, ground);
     painter.setPen(QColor(pen));
-    DrawRuns(painter, laid, pad, pad + ascent);
+    DrawRuns(painter, laid, QPoint(pad, pad + ascent), scale.Ratio());
     painter.end();
     ink |= InkOf(probe, width, height, QColor(ground).rgb()).translated(-pad, -pad - ascent);
   }
@@ -163,26 +167,24 @@ QRect TTextCache::ProbeInk(const TLaidText& laid, int ascent, int descent) {
   return !ink.isEmpty() && reachesEdge ? all : ink;
 }
 
-const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QColor& pen,
-                               const QColor& brush) {
+const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSize& box,
+                               const QColor& pen, const QColor& brush) {
   auto& tiles = laid.Tiles;
   const auto found = std::find_if(tiles.begin(), tiles.end(), [&](const TTextTile& tile) {
-    return tile.Pen == pen.rgba() && tile.Brush == brush.rgba();
+    return tile.Pen == pen.rgba() && tile.Brush == brush.rgba() && tile.Image.size() == box;
   });
   if (found != tiles.end()) {
     std::rotate(tiles.begin(), found, found + 1);
     return tiles.front().Image;
   }
   if (tiles.size() == MaxTilesPerText) tiles.pop_back();
-  const int height = face.Ascent + face.Descent;
-  QImage& scratch = Scratch(laid.Width, height);
+  QImage& scratch = Scratch(box.width(), box.height());
   QPainter painter(&scratch);
-  painter.fillRect(0, 0, laid.Width, height, brush);
+  painter.fillRect(0, 0, box.width(), box.height(), brush);
   painter.setPen(pen);
-  DrawRuns(painter, laid, 0, face.Ascent);
+  DrawRuns(painter, laid, QPoint(0, face.Scale.Length(face.Ascent)), face.Scale.Ratio());
   painter.end();
-  tiles.insert(tiles.begin(),
-               TTextTile{pen.rgba(), brush.rgba(), scratch.copy(0, 0, laid.Width, height)});
+  tiles.insert(tiles.begin(), TTextTile{pen.rgba(), brush.rgba(), scratch.copy(QRect({}, box))});
   TrimScratch();
   return tiles.front().Image;
 }

@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "vcl/Graphics.h"
+#include "vcl/qt/DeviceScale.h"
 
 namespace vcl {
 
 // A text drawn on its opaque box in two colours: the pixels it gives wherever it is drawn. The
-// image is a plain copy that keeps no paint engine.
+// image is a plain copy that keeps no paint engine. At a fractional ratio a box covers one
+// device pixel more or less by where it stands, so a tile is made for one device size of box.
 struct TTextTile {
   QRgb Pen = 0;
   QRgb Brush = 0;
@@ -31,28 +33,31 @@ struct TTextTile {
 
 // A text laid out once in one font: what DrawText needs to place and draw it again.
 struct TLaidText {
-  int Width = 0;           // the advance width, the text's own extent
-  QRect Ink;               // the pixels the glyphs touch, relative to the origin on the baseline
-  QList<QGlyphRun> Runs;   // the shaped glyphs, relative to the layout's top
-  qreal LayoutAscent = 0;  // the baseline's distance from the layout's top
+  int Width = 0;  // the advance width, the text's own extent
+  QRect Ink;      // the device pixels the glyphs touch, relative to the origin on the baseline
+  QList<QGlyphRun> Runs;         // the shaped glyphs, relative to the layout's top
+  qreal LayoutAscent = 0;        // the baseline's distance from the layout's top
   std::vector<TTextTile> Tiles;  // most recently used first
 };
 
-// A font as Qt makes it, with its metrics.
+// A font as Qt makes it for one device pixel ratio, with its metrics in logical pixels.
 struct TFontFace {
   std::string Name;
   int Height = 0;
   std::uint32_t Style = 0;
+  TDeviceScale Scale;
   QFont Font;
   int Ascent = 0;
   int Descent = 0;
-  bool Matches(const TFont& font) const {
-    return Height == font.GetHeight() && Style == font.GetStyle().Bits() && Name == font.GetName();
+  bool Matches(const TFont& font, const TDeviceScale& scale) const {
+    return Height == font.GetHeight() && Style == font.GetStyle().Bits() && Scale == scale &&
+           Name == font.GetName();
   }
 };
 
-// Draws the laid text's glyphs with the painter's pen, the baseline's origin at (x, baseline).
-void DrawRuns(QPainter& painter, const TLaidText& laid, int x, int baseline);
+// Draws the laid text's glyphs with the painter's pen at the device resolution, the baseline's
+// origin at a whole device pixel, so that a text gives the same pixels wherever it stands.
+void DrawRuns(QPainter& painter, const TLaidText& laid, const QPoint& origin, qreal ratio);
 
 class TTextCache {
  public:
@@ -65,12 +70,12 @@ class TTextCache {
   // The program's cache, made on first use and freed with the application.
   static TTextCache& Shared();
 
-  // The face of a platform font (its colour plays no part).
-  const TFontFace& Face(const TFont& font);
+  // The face of a platform font (its colour plays no part) at a device pixel ratio.
+  const TFontFace& Face(const TFont& font, const TDeviceScale& scale);
   // The text laid out in the face.
   TLaidText& Lay(const TFontFace& face, const std::string& text);
-  // The laid text drawn on its box in these colours.
-  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QColor& pen,
+  // The laid text drawn on a box of that device size in these colours.
+  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QSize& box, const QColor& pen,
                      const QColor& brush);
   // Whether the text in that face is held now, and how many texts are.
   bool Holds(const TFontFace& face, const std::string& text) const;
@@ -93,8 +98,8 @@ class TTextCache {
   QImage& Scratch(int width, int height);
   // Gives back a scratch image made large for a huge text.
   void TrimScratch();
-  // The pixels the glyphs really touch, relative to the origin on the baseline.
-  QRect ProbeInk(const TLaidText& laid, int ascent, int descent);
+  // The device pixels the glyphs really touch, relative to the origin on the baseline.
+  QRect ProbeInk(const TLaidText& laid, const TFontFace& face);
   void DropTextsOf(const TFontFace& face);
 
   std::vector<std::unique_ptr<TFontFace>> FFaces;  // most recently used first

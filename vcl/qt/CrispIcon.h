@@ -1,0 +1,12 @@
+// Icons from small pictures (button glyphs, palette pictures) that stay sharp at every device
+// pixel ratio: scaled by nearest neighbour, so at whole ratios each pixel becomes a block.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace vcl {
+
+QIcon CrispIcon(const QImage& picture);
+
+}  // namespace vcl
