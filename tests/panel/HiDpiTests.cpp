@@ -19,6 +19,8 @@
 #include "PaintFixture.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/Canvas.h"
+#include "vcl/qt/Color.h"
+#include "vcl/qt/HostWidget.h"
 
 namespace {
 
@@ -37,10 +39,7 @@ class HiDpi : public PanelTest {
   QRect DeviceRect(const TRect& r) {
     return Scale().Rect(QRect(r.Left, r.Top, r.Width(), r.Height()));
   }
-  TColor DevicePixel(int x, int y) {
-    const QRgb c = Surface().pixel(x, y);
-    return RGB(qRed(c), qGreen(c), qBlue(c));
-  }
+  TColor DevicePixel(int x, int y) { return ToTColor(Surface().pixel(x, y)); }
   // Every device pixel of the logical rectangle has the colour.
   void ExpectDeviceColour(const TRect& r, TColor colour, const char* what) {
     const QRect d = DeviceRect(r);
@@ -185,7 +184,8 @@ TEST_F(HiDpi, WindowShowsTheSurfacePixelForPixel) {
   MakeDejaVuPanel({.Day = 20});
   QImage shown(Surface().size(), QImage::Format_RGB32);
   shown.setDevicePixelRatio(Scale().Ratio());
-  panel->Host()->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);  // no buttons
+  HostWidgetOf(*panel)->render(&shown, QPoint(), QRegion(),
+                               QWidget::DrawWindowBackground);  // no buttons
   int differing = 0;
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != Surface().pixel(x, y);
@@ -199,7 +199,7 @@ TEST_F(HiDpi, MonthButtonGlyphsAreScaledWithoutBlur) {
   const qreal ratio = Scale().Ratio();
   vcl::TBitmap glyph;
   glyph.LoadFromResourceName(vcl::HInstance(), "DECMONTH");
-  auto* button = qobject_cast<QPushButton*>(p.GetPrevMonthButton()->Host());
+  auto* button = qobject_cast<QPushButton*>(HostWidgetOf(*p.GetPrevMonthButton()));
   ASSERT_NE(button, nullptr);
   const QImage icon = button->icon().pixmap(button->iconSize(), ratio).toImage();
   ASSERT_EQ(icon.size(), QSize(qRound(8 * ratio), qRound(6 * ratio)));
@@ -226,8 +226,8 @@ TEST(ScreenChange, SurfaceIsRepaintedAtTheNewScreensRatio) {
   p->SetParent(&form);
   p->SetBounds(10, 10, 250, 177);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Host()));
-  QWindow* window = form.Host()->windowHandle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(HostWidgetOf(form)));
+  QWindow* window = HostWidgetOf(form)->windowHandle();
   window->setScreen(screens[0]);
   QApplication::processEvents();
   const TDeviceScale& scale = p->GetCanvas().Impl().Scale();
