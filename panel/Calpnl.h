@@ -8,6 +8,7 @@
 
 #include "calendar/Convention.h"
 #include "calendar/MonthGrid.h"
+#include "vcl/Accessibility.h"
 #include "vcl/Buttons.h"
 #include "vcl/Classes.h"
 #include "vcl/ExtCtrls.h"
@@ -168,6 +169,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   TCalButton* GetNextMonthButton() const { return FNextMonthButton; }
   // How often the month grid has been built, for tests and benchmarks.
   long GetGridBuildCount() const { return FGridBuildCount; }
+  // What screen readers are told: the shown month as a table of days.
+  const vcl::TAccessibleTable* GetAccessibleTable() const override;
 
  private:
   TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));
@@ -208,6 +211,7 @@ class TCalenPnl : public vcl::TCustomPanel {
   long FGridBuildCount = 0;
   bool FPainting = false;      // inside Paint: drawing is shown when the paint ends
   bool FDateChanging = false;  // inside the OnDateChange handler
+  mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked
 };
 
 }  // namespace Calpnl

@@ -42,6 +42,8 @@ void TCalenPnl::DrawFocusFrame(int index) {
   // After a key or a click the two cells go to the screen on their own; a paint shows all.
   changed.push_back(rect);
   if (!FPainting) ShowRects(changed);
+  // Every move of the selection and every paint ends here: screen readers hear of it.
+  vcl::AccessibleTableChanged(*this);
 }
 
 }  // namespace Calpnl

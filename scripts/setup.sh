@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core     # the sans-serif face the panels draw with
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool    # a real X display for the end-to-end tests
+  dbus at-spi2-core python3-pyatspi  # the accessibility bus and a screen reader's client
   clang libclang-rt-dev # the form reader's fuzz target (libFuzzer)
 )
 

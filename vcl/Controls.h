@@ -66,6 +66,7 @@ using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X
 
 class TWinControl;
 class TPopupMenu;
+class TAccessibleTable;
 
 class TControl : public TComponent {
  public:
@@ -210,6 +211,8 @@ class TWinControl : public TControl {
 
   // Whether the control's window stands on its own when it has no parent (forms do).
   virtual bool IsTopLevelWindow() const { return false; }
+  // What assistive technology is told about a control that shows a table; none by default.
+  virtual const TAccessibleTable* GetAccessibleTable() const { return nullptr; }
 
   TKeyEvent OnKeyDown;
   // Kept for stored forms and designers; not raised by the platform yet.

@@ -35,6 +35,8 @@ class TButtonBridge : public THostBridge {
   }
   void Apply() override {
     THostBridge::Apply();
+    // Screen readers name the button by its hint, whether or not hints are shown.
+    FButton.setAccessibleName(QString::fromStdString(FControl.GetHint()));
     const QImage& glyph = static_cast<TBitBtn&>(FControl).GetGlyph().Impl().Image;
     if (glyph.isNull()) {
       FButton.setIcon(QIcon());

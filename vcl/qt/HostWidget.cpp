@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "vcl/Windows.h"
+#include "vcl/qt/Accessible.h"
 #include "vcl/qt/HostBridge.h"
 
 namespace vcl {
 
 THostWidget::THostWidget(TWinControl& control, QWidget* parent)
     : QWidget(parent), FControl(control) {
+  InstallAccessibleFactory();
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The control takes the keys when given the focus, but a click does not take it.
   setFocusPolicy(Qt::TabFocus);

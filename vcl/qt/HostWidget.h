@@ -15,6 +15,7 @@ class THostWidget : public QWidget {
   THostWidget(TWinControl& control, QWidget* parent);
   // The bridge whose surface this widget shows; none for controls that do not paint.
   void SetSurface(TSurfaceBridge* surface) { FSurface = surface; }
+  TWinControl& Control() const { return FControl; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

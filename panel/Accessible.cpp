@@ -1,0 +1,85 @@
+// What screen readers are told about the panel: the shown month as a table of six weeks by
+// seven days, with the day names and, while shown, the week numbers as headers.
+#include "panel/Calpnl.h"
+#include "vcl/Accessibility.h"
+
+namespace Calpnl {
+
+namespace {
+
+class TCalenPnlTable : public vcl::TAccessibleTable {
+ public:
+  explicit TCalenPnlTable(const TCalenPnl& panel) : FPanel(panel) {}
+
+  std::string Caption() const override {
+    return vcl::FormatDateTime("mmmm yyyy", FPanel.GetCalendarDate());
+  }
+  int RowCount() const override { return 6; }
+  int ColumnCount() const override { return 7; }
+  // The names run from Sunday; a week from Monday begins with the second.
+  std::string ColumnHeader(int column) const override {
+    return vcl::LongDayNames[FPanel.GetGermanDate() ? (column + 1) % 7 + 1 : column + 1];
+  }
+  std::string RowHeader(int row) const override {
+    if (!FPanel.GetShowWeeks()) return {};
+    for (int column = 0; column < 7; ++column) {
+      const int index = row * 7 + column + 1;
+      if (Marker(index) == '+')
+        return std::string(German() ? "KW " : "CW ") + vcl::IntToStr(FPanel.WeekNo(DateOf(index)));
+    }
+    return {};
+  }
+  vcl::TAccessibleCell Cell(int row, int column) const override {
+    const int index = row * 7 + column + 1;
+    const char marker = Marker(index);
+    const TDateTime date = DateOf(index);
+    vcl::TAccessibleCell cell;
+    if (marker == ' ' || date < vcl::EncodeDate(1, 1, 1) || date > vcl::EncodeDate(9999, 12, 31))
+      return cell;
+    cell.Offered = true;
+    cell.Date = date;
+    cell.Selectable = marker == '+';
+    cell.Selected = cell.Selectable && index == FPanel.GetMonthBegin() + FPanel.GetDay() - 1;
+    cell.Description = Description(index);
+    cell.Rect = FPanel.GetRectFromIndex(index);
+    return cell;
+  }
+
+ private:
+  bool German() const { return FPanel.GetGermanDate(); }
+  char Marker(int index) const { return FPanel.GetDateCell(index)[0]; }
+  // Cell index minus the index of day 1 is the day's distance from the 1st.
+  TDateTime DateOf(int index) const {
+    return vcl::EncodeDate(static_cast<Word>(FPanel.GetYear()),
+                           static_cast<Word>(FPanel.GetMonth()), 1) +
+           (index - FPanel.GetMonthBegin());
+  }
+  std::string Description(int index) const {
+    if (Marker(index) == '-') {
+      const bool before = index < FPanel.GetMonthBegin();
+      if (German()) return before ? "Tag des Vormonats" : "Tag des Folgemonats";
+      return before ? "Day of the previous month" : "Day of the next month";
+    }
+    const std::string dayText = FPanel.GetDateCell(index).substr(1);
+    std::string text;
+    const auto add = [&text](const char* fact) {
+      text += (text.empty() ? "" : ", ") + std::string(fact);
+    };
+    if (FPanel.CheckHoliday(FPanel.GetHolidays(), dayText, FPanel.GetMonth()))
+      add(German() ? "Feiertag" : "Holiday");
+    if (FPanel.CheckHoliday(FPanel.GetMarkdays(), dayText, FPanel.GetMonth()))
+      add(German() ? "Markierter Tag" : "Marked day");
+    return text;
+  }
+
+  const TCalenPnl& FPanel;
+};
+
+}  // namespace
+
+const vcl::TAccessibleTable* TCalenPnl::GetAccessibleTable() const {
+  if (!FAccessibleTable) FAccessibleTable = std::make_unique<TCalenPnlTable>(*this);
+  return FAccessibleTable.get();
+}
+
+}  // namespace Calpnl

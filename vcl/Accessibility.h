@@ -1,0 +1,42 @@
+// What a control that shows a table of cells (a calendar's days) tells assistive technology:
+// the table's caption and headers and, for each cell, the day it shows and how it stands.
+// The backend turns this into the window system's accessible objects.
+#pragma once
+
+#include <string>
+
+#include "vcl/System.h"
+#include "vcl/Types.h"
+
+namespace vcl {
+
+class TWinControl;
+
+struct TAccessibleCell {
+  bool Offered = false;     // false for a blank cell, which is not shown to assistive technology
+  TDateTime Date = 0;       // the day the cell shows
+  bool Selectable = false;  // a press on it selects it
+  bool Selected = false;
+  std::string Description;  // what else the day is: a holiday, a day of another month
+  TRect Rect;               // in client coordinates
+  bool operator==(const TAccessibleCell&) const = default;
+};
+
+class TAccessibleTable {
+ public:
+  virtual ~TAccessibleTable() = default;
+  virtual std::string Caption() const = 0;
+  virtual int RowCount() const = 0;
+  virtual int ColumnCount() const = 0;
+  // Rows and columns count from 0; an empty row header means the row has none.
+  virtual std::string ColumnHeader(int column) const = 0;
+  virtual std::string RowHeader(int row) const = 0;
+  virtual TAccessibleCell Cell(int row, int column) const = 0;
+};
+
+// Tells assistive technology, where it looks at the control, that the table may have changed:
+// a new selected cell gets the focus and selection events, new cells the model-change event.
+// Nothing is sent while nothing looks, and nothing when nothing changed.
+void AccessibleTableChanged(TWinControl& control);
+
+}  // namespace vcl
