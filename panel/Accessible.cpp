@@ -40,21 +40,13 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
     cell.Date = date;
     cell.Selectable = marker == '+';
     cell.Selected = cell.Selectable && index == FPanel.GetMonthBegin() + FPanel.GetDay() - 1;
-    cell.Description = Description(index);
     cell.Rect = FPanel.GetRectFromIndex(index);
     return cell;
   }
 
- private:
-  bool German() const { return FPanel.GetGermanDate(); }
-  char Marker(int index) const { return FPanel.GetDateCell(index)[0]; }
-  // Cell index minus the index of day 1 is the day's distance from the 1st.
-  TDateTime DateOf(int index) const {
-    return vcl::EncodeDate(static_cast<Word>(FPanel.GetYear()),
-                           static_cast<Word>(FPanel.GetMonth()), 1) +
-           (index - FPanel.GetMonthBegin());
-  }
-  std::string Description(int index) const {
+  std::string CellDescription(int row, int column) const override {
+    const int index = row * 7 + column + 1;
+    if (Marker(index) == ' ') return {};
     if (Marker(index) == '-') {
       const bool before = index < FPanel.GetMonthBegin();
       if (German()) return before ? "Tag des Vormonats" : "Tag des Folgemonats";
@@ -72,6 +64,15 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
     return text;
   }
 
+ private:
+  bool German() const { return FPanel.GetGermanDate(); }
+  char Marker(int index) const { return FPanel.GetDateCell(index)[0]; }
+  // Cell index minus the index of day 1 is the day's distance from the 1st.
+  TDateTime DateOf(int index) const {
+    return vcl::EncodeDate(static_cast<Word>(FPanel.GetYear()),
+                           static_cast<Word>(FPanel.GetMonth()), 1) +
+           (index - FPanel.GetMonthBegin());
+  }
   const TCalenPnl& FPanel;
 };
 

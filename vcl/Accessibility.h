@@ -17,8 +17,7 @@ struct TAccessibleCell {
   TDateTime Date = 0;       // the day the cell shows
   bool Selectable = false;  // a press on it selects it
   bool Selected = false;
-  std::string Description;  // what else the day is: a holiday, a day of another month
-  TRect Rect;               // in client coordinates
+  TRect Rect;  // in client coordinates
   bool operator==(const TAccessibleCell&) const = default;
 };
 
@@ -32,6 +31,9 @@ class TAccessibleTable {
   virtual std::string ColumnHeader(int column) const = 0;
   virtual std::string RowHeader(int row) const = 0;
   virtual TAccessibleCell Cell(int row, int column) const = 0;
+  // What else the cell's day is (a holiday, a day of another month); asked for apart, as it
+  // costs more than the cell.
+  virtual std::string CellDescription(int row, int column) const = 0;
 };
 
 // Tells assistive technology, where it looks at the control, that the table may have changed:

@@ -202,7 +202,8 @@ QString TAccessibleDay::text(QAccessible::Text t) const {
   const TAccessibleCell cell = Cell();
   if (!cell.Offered) return {};
   if (t == QAccessible::Name) return LongDate(cell.Date);
-  if (t == QAccessible::Description) return QString::fromStdString(cell.Description);
+  if (t == QAccessible::Description)
+    return QString::fromStdString(FTable.Table()->CellDescription(FRow, FColumn));
   return {};
 }
 
