@@ -335,7 +335,7 @@ TEST_F(CanvasTest, TallLinesEqualAPlainQPainter) {
         canvas().Font.SetColor(clNavy);
         canvas().Brush = {clYellow, TBrushStyle::bsSolid};
         DrawText(canvas().Handle(), text, -1, place, Centred);
-        EXPECT_EQ(DifferingFrom(Reference(f, text, place, Centred)), 0)
+        EXPECT_EQ(DifferingFrom(Reference(f, text, place, Centred, Scale())), 0)
             << f.height << " \"" << text << "\" at " << place.Left;
       }
 }
