@@ -6,6 +6,7 @@
 
 #include "CountingPanel.h"
 #include "PaintFixture.h"
+#include "tests/common/ParamName.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/HostWidget.h"
 
@@ -100,7 +101,11 @@ TEST_P(MoveWithinMonth, ChangesExactlyTwoCellsAndMatchesAFullPaint) {
   EXPECT_TRUE(Pixels() == after) << "a full paint gives the same picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, MoveWithinMonth, testing::Values(1, -1, 7, -7, 11));
+INSTANTIATE_TEST_SUITE_P(Moves, MoveWithinMonth, testing::Values(1, -1, 7, -7, 11),
+                         [](const auto& info) {
+                           return (info.param < 0 ? "back" : "forward") +
+                                  std::to_string(std::abs(info.param));
+                         });
 
 TEST_F(PanelTest, FullPaintLooksTheSameWhateverThePreviousCell) {
   TCalenPnl& p = MakePanel({.Day = 20});
@@ -180,7 +185,7 @@ TEST_P(SelectedCell, IsBoldInTheColourItsCellHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, SelectedCell, testing::ValuesIn(SelectedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testutil::ParamName());
 
 TEST_F(PanelTest, ImpossibleIndicesDrawNothing) {
   TCalenPnl& p = MakePanel();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "InputFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -19,9 +20,32 @@ struct TKeyCase {
   TRedraw Redraw;
 };
 
+const char* KeyName(Word key) {
+  switch (key) {
+    case VK_PRIOR:
+      return "PageUp";
+    case VK_NEXT:
+      return "PageDown";
+    case VK_END:
+      return "End";
+    case VK_HOME:
+      return "Home";
+    case VK_LEFT:
+      return "Left";
+    case VK_UP:
+      return "Up";
+    case VK_RIGHT:
+      return "Right";
+    case VK_DOWN:
+      return "Down";
+  }
+  return "other";
+}
+
 void PrintTo(const TKeyCase& c, std::ostream* os) {
-  *os << c.From << " key " << c.Key << " -> " << c.To << ", " << c.Beeps << " beep(s), "
-      << Name(c.Redraw);
+  *os << c.From << " " << KeyName(c.Key) << " -> " << c.To;
+  if (c.Beeps > 0) *os << ", " << c.Beeps << (c.Beeps == 1 ? " beep" : " beeps");
+  *os << ", " << Name(c.Redraw);
 }
 
 const TKeyCase kKeyCases[] = {
@@ -135,9 +159,16 @@ TEST_P(KeyMove, ReachesTheDateWithItsBeepsAndRedraw) {
   ExpectRedraw(*panel, probe, c.Redraw, oldIndex, panel->GetCurIndex());
 }
 
+std::string KeyMoveName(const testing::TestParamInfo<KeyMove::ParamType>& info) {
+  const auto& [c, german, modifiers] = info.param;
+  return testutil::TestName(testing::PrintToString(c) + (german ? " weeks from Monday" : "") +
+                            (modifiers ? " with Shift Ctrl Alt" : ""));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, KeyMove,
                          testing::Combine(testing::ValuesIn(kKeyCases), testing::Bool(),
-                                          testing::Bool()));
+                                          testing::Bool()),
+                         KeyMoveName);
 
 // Page Up in January of year 1, Page Down in December 9999, End in year 1 and Home in 9999 are
 // refused on every day: one beep, nothing moved, nothing drawn.

@@ -1,6 +1,7 @@
 // The layout computed at each paint and the geometry on it: cell rectangles, the cell under a
 // point, the point test and the month buttons.
 #include "PaintFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ TEST_P(Layout, FollowsSizeFrameAndOptions) {
   EXPECT_EQ(p.GetGridRect().Width(), 7 * p.GetColWidth());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, Layout, testing::ValuesIn(LayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Panels, Layout, testing::ValuesIn(LayoutCases), testutil::ParamName());
 
 TEST_F(PanelTest, LayoutFollowsTheFrameSettings) {
   TCalenPnl& p = MakePanel({160, 160, false, false});

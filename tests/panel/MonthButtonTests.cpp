@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "InputFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST_P(MonthButtonClick, StepsThenRaisesTheEventOnce) {
   ExpectRedraw(*panel, probe, c.Beeps > 0 ? TRedraw::None : TRedraw::Whole, 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MonthButtonClick, testing::ValuesIn(kClicks));
+INSTANTIATE_TEST_SUITE_P(Table, MonthButtonClick, testing::ValuesIn(kClicks),
+                         testutil::ParamName());
 
 // A class derived from the panel sees the buttons' keys in its own key handler.
 class TKeySpyPanel : public TCountingPanel {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "InputFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -74,10 +75,18 @@ TEST_P(Press, SelectsOnlyADayOfTheShownMonth) {
   }
 }
 
+std::string PressName(const testing::TestParamInfo<Press::ParamType>& info) {
+  const auto& [c, button, shift] = info.param;
+  const char* buttonName = button == mbLeft ? "left" : button == mbRight ? "right" : "middle";
+  return testutil::TestName(std::string(c.Where) + " " + buttonName +
+                            (shift.Empty() ? "" : " with Shift Ctrl Alt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, Press,
     testing::Combine(testing::ValuesIn(kPresses), testing::Values(mbLeft, mbRight, mbMiddle),
-                     testing::Values(TShiftState{}, TShiftState{ssShift, ssCtrl, ssAlt})));
+                     testing::Values(TShiftState{}, TShiftState{ssShift, ssCtrl, ssAlt})),
+    PressName);
 
 // OnMouseDown runs first and sees the old date; OnDateChange sees the new one with its cell
 // already drawn bold.
@@ -176,6 +185,6 @@ TEST_P(DoubleClick, RaisesOnDblClickOnlyInsideTheGrid) {
   EXPECT_EQ(doubles, c.Raised ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DoubleClick, testing::ValuesIn(kDoubles));
+INSTANTIATE_TEST_SUITE_P(Table, DoubleClick, testing::ValuesIn(kDoubles), testutil::ParamName());
 
 }  // namespace

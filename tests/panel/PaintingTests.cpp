@@ -2,6 +2,7 @@
 // the day names, the cell colours, the week labels, the month header, the buttons and their
 // hints, and the background boxes.
 #include "PaintFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_P(DayHeader, ColumnsNamesAndColoursFollowTheWeekStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, DayHeader, testing::ValuesIn(DayHeaderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testutil::ParamName());
 
 TEST_F(PanelTest, SeparatorLinesRunAcrossTheCalendarAboveTheGrid) {
   MakePanel();
@@ -130,7 +131,7 @@ TEST_P(DayWidthNames, ShowAtMostTheChosenNumberOfCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DayWidthNames, testing::ValuesIn(DayWidthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testutil::ParamName());
 
 struct CellColourCase {
   int index;
@@ -232,8 +233,7 @@ TEST_P(WeekColumn, OneLabelBesideEachRowOfTheMonth) {
     EXPECT_EQ(p.GetWeekLabel(static_cast<int>(i)), c.labels[i]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, WeekColumn, testing::ValuesIn(WeekCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Months, WeekColumn, testing::ValuesIn(WeekCases), testutil::ParamName());
 
 // A month with fewer rows than the one painted before leaves no label of that month behind.
 TEST_F(PanelTest, WeekLabelsOfRowsTheMonthDoesNotDrawAreCleared) {
@@ -297,7 +297,7 @@ TEST_P(MonthHeader, FilledAndTopCentredInItsRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, MonthHeader, testing::ValuesIn(MonthHeaderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testutil::ParamName());
 
 TEST_F(PanelTest, NoMonthHeaderWithoutShowDate) {
   TCalenPnl& p = MakePanel({.ShowDate = false});
@@ -334,7 +334,7 @@ TEST_P(WeekHeading, InheritsTheStyleLeftOnTheCanvas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, WeekHeading, testing::ValuesIn(HeadingStyleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testutil::ParamName());
 
 TEST_F(PanelTest, EveryTextIsDrawnInThePanelsFaceAndSize) {
   TCalenPnl& p = MakePanel();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/ParamName.h"
 #include "tests/vcl/StreamingFixture.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
@@ -348,6 +349,6 @@ TEST_P(StreamingBadText, NamesLineAndColumnAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StreamingBadText, ::testing::ValuesIn(BadTexts),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testutil::ParamName());
 
 }  // namespace

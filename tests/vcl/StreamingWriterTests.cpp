@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/common/ParamName.h"
 #include "tests/vcl/StreamingFixture.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
@@ -59,6 +60,7 @@ class StreamingWriter : public ::testing::Test {
 };
 
 struct TQuoting {
+  const char* Name;
   std::string Caption;
   std::string Written;
 };
@@ -76,16 +78,20 @@ TEST_P(StreamingQuoting, WritesStringsAsTheReaderReadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, StreamingQuoting,
-    ::testing::Values(TQuoting{"GermanDate", "'GermanDate'"}, TQuoting{"It's", "'It''s'"},
-                      TQuoting{"''", "''''''"},
-                      TQuoting{"N\xC3\xA4"
+    ::testing::Values(TQuoting{"Plain", "GermanDate", "'GermanDate'"},
+                      TQuoting{"Quote", "It's", "'It''s'"}, TQuoting{"OnlyQuotes", "''", "''''''"},
+                      TQuoting{"Umlaut",
+                               "N\xC3\xA4"
                                "chster",
                                "'N'#228'chster'"},
-                      TQuoting{"\tTab", "#9'Tab'"}, TQuoting{"\xE2\x82\xAC", "#8364"},
-                      TQuoting{"\xF0\x9F\x93\x85!", "#128197'!'"},
+                      TQuoting{"Tab", "\tTab", "#9'Tab'"},
+                      TQuoting{"EuroSign", "\xE2\x82\xAC", "#8364"},
+                      TQuoting{"BeyondTheBasicPlane", "\xF0\x9F\x93\x85!", "#128197'!'"},
                       // Bytes that are no UTF-8 go through unchanged.
-                      TQuoting{"a\xF7\xBF\xBF\xBF", "'a\xF7\xBF\xBF\xBF'"},
-                      TQuoting{"\xC0\x80\xED\xA0\x80", "'\xC0\x80\xED\xA0\x80'"}));
+                      TQuoting{"NoUtf8", "a\xF7\xBF\xBF\xBF", "'a\xF7\xBF\xBF\xBF'"},
+                      TQuoting{"OverlongAndSurrogate", "\xC0\x80\xED\xA0\x80",
+                               "'\xC0\x80\xED\xA0\x80'"}),
+    testutil::ParamName());
 
 TEST_F(StreamingWriter, TextsAreWrittenUnlessTheyHoldTheirDefault) {
   auto* label = Add<vcl::TLabel>("L");
