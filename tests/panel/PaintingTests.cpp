@@ -189,6 +189,55 @@ TEST_F(PanelTest, EmptyCellsDrawTwoBlanks) {
   EXPECT_EQ(r.TextIn({5, 46, 35, 67}), nullptr) << "no week column";
 }
 
+// A change of week start or of the week column rebuilds the grid before its repaint, so the
+// cells that the setter's own repaint draws show the new grid. March 2024 begins on a Friday:
+// in cell 6 with weeks from Sunday, in cell 5 from Monday.
+struct RegridCase {
+  const char* name;
+  TPanelSetup setup;
+  void (*change)(TCalenPnl&);
+  std::vector<std::pair<int, std::string>> cells;  // cell index and the text drawn in it
+};
+
+const RegridCase RegridCases[] = {
+    {"GermanDateOn",
+     {.ShowWeeks = false},
+     [](TCalenPnl& p) { p.SetGermanDate(true); },
+     {{4, "  "}, {5, "1"}, {11, "7"}, {35, "31"}, {36, "  "}}},
+    {"GermanDateOff",
+     {.ShowWeeks = false, .GermanDate = true},
+     [](TCalenPnl& p) { p.SetGermanDate(false); },
+     {{5, "  "}, {6, "1"}, {36, "31"}, {37, "  "}}},
+    {"GermanDateOnWithWeeks",
+     {},
+     [](TCalenPnl& p) { p.SetGermanDate(true); },
+     {{1, "26"}, {4, "29"}, {5, "1"}, {35, "31"}, {36, "  "}}},
+    {"ShowWeeksOn",
+     {.ShowWeeks = false},
+     [](TCalenPnl& p) { p.SetShowWeeks(true); },
+     {{1, "25"}, {5, "29"}, {6, "1"}, {36, "31"}, {37, "1"}, {42, "6"}}},
+    {"ShowWeeksOff",
+     {},
+     [](TCalenPnl& p) { p.SetShowWeeks(false); },
+     {{1, "  "}, {5, "  "}, {6, "1"}, {36, "31"}, {37, "  "}, {42, "  "}}},
+};
+
+class Regrid : public PanelTest, public testing::WithParamInterface<RegridCase> {};
+
+TEST_P(Regrid, TheSettersRepaintDrawsTheNewGrid) {
+  const RegridCase& c = GetParam();
+  TCalenPnl& p = MakePanel(c.setup);
+  TRecorder r(p.GetCanvas());
+  c.change(p);
+  for (const auto& [index, text] : c.cells) {
+    const TCanvasOp* op = r.TextIn(p.GetRectFromIndex(index));
+    ASSERT_NE(op, nullptr) << "cell " << index << " not drawn";
+    EXPECT_EQ(op->Text, text) << "cell " << index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, Regrid, testing::ValuesIn(RegridCases), testutil::ParamName());
+
 struct WeekCase {
   const char* name;
   bool german;
