@@ -7,6 +7,7 @@
 
 #include "calendar/MonthGrid.h"
 #include "tests/common/ChronoOracle.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ const GridCase gridCases[] = {
     {"Dec9999MonWeeks", 9999, 12, true, true, {{'-', 29, 30}, {'+', 1, 31}, {'-', 1, 2}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Months, GridLabels, testing::ValuesIn(gridCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Months, GridLabels, testing::ValuesIn(gridCases), testutil::ParamName());
 
 TEST(MonthGrid, EveryMonthOfTheRangeAgreesWithChrono) {
   int failures = 0;

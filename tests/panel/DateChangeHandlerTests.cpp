@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_P(DestroyingHandler, EndsTheOperationAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, DestroyingHandler, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testutil::ParamName());
 
 class MovingHandler : public ::testing::TestWithParam<TChangeCase> {};
 
@@ -135,7 +136,7 @@ TEST_P(MovingHandler, MovesOnceMoreWithoutANestedEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, MovingHandler, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testutil::ParamName());
 
 // A handler that replaces itself keeps running on its own state to the end.
 TEST(DateChangeHandler, MayReplaceItself) {

@@ -9,6 +9,7 @@
 #include "../common/BeepCounter.h"
 #include "panel/Calpnl.h"
 #include "tests/common/ChronoOracle.h"
+#include "tests/common/ParamName.h"
 #include "vcl/Windows.h"
 
 namespace {
@@ -253,8 +254,7 @@ const SetterCase setterCases[] = {
     {"DayThatWrapsToOneIn16Bits", 2024, 4, 10, Setter::Day, 65537, false, 0, 0, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Setters, testing::ValuesIn(setterCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Setters, testing::ValuesIn(setterCases), testutil::ParamName());
 
 TEST(SetterEvent, HandlerSeesTheNewDateOnTheOldGrid) {
   struct Case {

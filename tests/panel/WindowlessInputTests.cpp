@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "InputFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_P(WindowlessInput, MovesTheDateWithoutMakingAWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, WindowlessInput, ::testing::ValuesIn(kInputs),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testutil::ParamName());
 
 // The two-cell redraw of a panel without a window does nothing, as Refresh does.
 TEST(WindowlessInput, FocusFrameDrawsNothing) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 
+#include "tests/common/ParamName.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/qt/HostWidget.h"
 
@@ -60,11 +61,8 @@ TEST_P(Limits, BothEndsAreTakenAndBeyondIsARangeErrorThatChangesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Properties, Limits, ::testing::ValuesIn(kLimits), [](const auto& info) {
-  std::string name = info.param.What;
-  std::erase(name, '.');
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Properties, Limits, ::testing::ValuesIn(kLimits),
+                         [](const auto& info) { return testutil::TestName(info.param.What); });
 
 // The pixels and the number of operations of one paint.
 struct TPainted {

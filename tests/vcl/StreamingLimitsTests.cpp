@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "StreamingFixture.h"
+#include "tests/common/ParamName.h"
 #include "vcl/qt/HostWidget.h"
 
 namespace {
@@ -67,8 +68,7 @@ TEST_P(StoredLimits, ReadAndPaintedOrRefusedNamingTheProperty) {
   form.Hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, StoredLimits, ::testing::ValuesIn(kStored),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Forms, StoredLimits, ::testing::ValuesIn(kStored), testutil::ParamName());
 
 // Every limit at once: the largest panel with the widest frame and the tallest font paints.
 TEST(StoredLimitsAtOnce, TheLargestPanelPaints) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "WidgetFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ const KeyCase navigation[] = {
     {"End", Qt::Key_End, {2023, 3, 10}},       {"Home", Qt::Key_Home, {2025, 3, 10}},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, NavigationKeys, testing::ValuesIn(navigation),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testutil::ParamName());
 
 TEST_F(DialogKeys, TheFocusIsOnThePanel) {
   EXPECT_EQ(calendar->focusPolicy(), Qt::StrongFocus);

@@ -5,6 +5,7 @@
 
 #include "../common/Unpainted.h"
 #include "WidgetFixture.h"
+#include "tests/common/ParamName.h"
 #include "vcl/qt/HostBridge.h"
 
 namespace {
@@ -50,8 +51,7 @@ TEST_P(LayoutSizes, ThePanelFollowsAndPaintsTheWholeArea) {
 
 const SizeCase sizes[] = {
     {"Grown", 398, 196}, {"Tall", 190, 420}, {"Wide", 640, 200}, {"Smallest", 0, 0}};
-INSTANTIATE_TEST_SUITE_P(Sizes, LayoutSizes, testing::ValuesIn(sizes),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutSizes, testing::ValuesIn(sizes), testutil::ParamName());
 
 // Layouts and programs cannot make the widget larger than the largest panel.
 TEST_F(WidgetWindow, NeverLargerThanTheLargestPanel) {
@@ -114,7 +114,6 @@ const OptionsCase options[] = {
     {"LongMonthHeader", true, false, true, CalendarPanel::OneChar},
     {"Everything", true, true, true, CalendarPanel::ThreeChars},
 };
-INSTANTIATE_TEST_SUITE_P(Options, SmallestSize, testing::ValuesIn(options),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Options, SmallestSize, testing::ValuesIn(options), testutil::ParamName());
 
 }  // namespace

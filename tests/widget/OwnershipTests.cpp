@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include "tests/common/ParamName.h"
+
 namespace {
 
 class DestructionOrder : public testing::TestWithParam<const char*> {};
@@ -23,10 +25,6 @@ INSTANTIATE_TEST_SUITE_P(Orders, DestructionOrder,
                          testing::Values("widget-first", "parent-first", "window-closed",
                                          "application-ended", "panel-window-in-a-program-widget",
                                          "beside-forms"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+                         testutil::ParamName());
 
 }  // namespace

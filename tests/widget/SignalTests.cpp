@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "WidgetFixture.h"
+#include "tests/common/ParamName.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ const SignalCase cases[] = {
      0,
      0},
 };
-INSTANTIATE_TEST_SUITE_P(Ways, DateSignals, testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DateSignals, testing::ValuesIn(cases), testutil::ParamName());
 
 // The properties start as the panel does: today, and the panel's declared defaults.
 TEST(WidgetProperties, DefaultsAreThePanels) {
@@ -191,7 +191,7 @@ const PropertyCase properties[] = {
     {"showButtonHints", true, [](const auto& p) { return p.GetShowButtonHints(); }},
 };
 INSTANTIATE_TEST_SUITE_P(Properties, WidgetProperty, testing::ValuesIn(properties),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testutil::ParamName());
 
 // A colour that is no colour and a width that is none of the three change nothing.
 TEST(WidgetProperties, RefuseValuesWithoutMeaning) {
