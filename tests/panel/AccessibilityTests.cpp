@@ -10,6 +10,7 @@
 
 #include "CountingPanel.h"
 #include "PaintFixture.h"
+#include "tests/common/ParamName.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/HostWidget.h"
 
@@ -173,7 +174,7 @@ TEST_P(AccessibleShape, OffersTheShownDaysWithTheirHeaders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, AccessibleShape, testing::ValuesIn(ShapeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testutil::ParamName());
 
 TEST_F(Accessibility, CellsSayWhatTheDayIs) {
   TCalenPnl& p = MakePanel({.Day = 20});  // March 2024 with week numbers
