@@ -1,17 +1,16 @@
-// The cost of one week number: the panel's WeekNo beside an ISO 8601 week computed with
-// <chrono>, over the same days (every day of 2000 to 2039).
+// The cost of one week number: the panel's WeekNo and the date model's beside an ISO 8601
+// week computed with <chrono>, over the same days (every day of 2000 to 2039), in one run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "calendar/WeekNumbers.h"
 #include "panel/Calpnl.h"
+#include "tests/common/ChronoOracle.h"
 
 namespace {
 
 using namespace std::chrono;
-
-constexpr sys_days Epoch = 1899y / December / 30;
 
 std::vector<sys_days> Days() {
   std::vector<sys_days> days;
@@ -21,10 +20,15 @@ std::vector<sys_days> Days() {
   return days;
 }
 
+std::vector<vcl::TDateTime> Serials() {
+  std::vector<vcl::TDateTime> serials;
+  for (const sys_days d : Days()) serials.push_back(oracle::Serial(d));
+  return serials;
+}
+
 // Argument 1: weeks from Monday (the ISO numbers); 0: weeks from Sunday.
 void BM_WeekNo(benchmark::State& state) {
-  std::vector<vcl::TDateTime> serials;
-  for (const sys_days d : Days()) serials.push_back(static_cast<double>((d - Epoch).count()));
+  const std::vector<vcl::TDateTime> serials = Serials();
   Calpnl::TCalenPnl panel(nullptr);
   panel.SetGermanDate(state.range(0) != 0);
   std::size_t i = 0;
@@ -35,14 +39,23 @@ void BM_WeekNo(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekNo)->Arg(1)->Arg(0);
 
-// The week of the date's Thursday, counted in that Thursday's year.
+void BM_ModelWeekNo(benchmark::State& state) {
+  const std::vector<vcl::TDateTime> serials = Serials();
+  const auto convention =
+      state.range(0) != 0 ? calendar::TConvention::German : calendar::TConvention::English;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calendar::WeekNo(serials[i], convention));
+    if (++i == serials.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ModelWeekNo)->Arg(1)->Arg(0);
+
 void BM_ChronoIsoWeek(benchmark::State& state) {
   const std::vector<sys_days> days = Days();
   std::size_t i = 0;
   for (auto _ : state) {
-    const sys_days thursday = days[i] - (weekday{days[i]} - Monday) + std::chrono::days{3};
-    const year y = year_month_day{thursday}.year();
-    benchmark::DoNotOptimize((thursday - sys_days{y / January / 1}).count() / 7 + 1);
+    benchmark::DoNotOptimize(oracle::IsoWeek(days[i]));
     if (++i == days.size()) i = 0;
   }
 }

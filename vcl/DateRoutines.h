@@ -54,7 +54,8 @@ inline constexpr std::int64_t MsPerDay = 86400000;
 // The serial day of a value, false when it has none. Whole numbers of the usual size, which
 // most values are, are their own day; others are rounded to whole milliseconds first.
 inline bool SerialDay(TDateTime date, std::int64_t& day) {
-  if (std::fabs(date) < 1e9 && date == std::trunc(date)) {
+  // (The conversion truncates toward zero, as std::trunc does, without a call into libm.)
+  if (std::fabs(date) < 1e9 && static_cast<double>(static_cast<std::int64_t>(date)) == date) {
     day = static_cast<std::int64_t>(date);
     return true;
   }
@@ -107,10 +108,10 @@ inline int DayOfWeek(TDateTime date) {
 
 // Rounds toward zero; raises EConvertError when the value does not fit 32 bits.
 inline int Trunc(double value) {
-  const double whole = std::trunc(value);
-  if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+  // Exactly the values whose whole part lies in -2^31 .. 2^31 - 1; NaN fails both tests.
+  if (!(value > -2147483649.0 && value < 2147483648.0))
     throw EConvertError("Invalid value for Trunc: " + std::to_string(value));
-  return static_cast<int>(whole);
+  return static_cast<int>(value);  // toward zero
 }
 
 // The value moved by whole days with its time of day kept.
