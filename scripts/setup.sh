@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev          # Widgets, Test, the offscreen and xcb platforms, BMP and PNG
+  qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev designer-qt6  # the Designer plugin
   fonts-dejavu-core     # the sans-serif face the panels draw with
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool    # a real X display for the end-to-end tests

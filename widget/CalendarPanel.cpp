@@ -107,7 +107,12 @@ QDate CalendarPanel::selectedDate() const {
 }
 
 void CalendarPanel::setSelectedDate(QDate date) {
-  FPanel->SetCalendarDate(ToDateTime(date));
+  if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
+    qWarning("calpanel::CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
+             date.isValid() ? qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(),
+                                                           date.month(), date.day()))
+                            : "(invalid)");
+  FPanel->SetCalendarDate(ToDateTime(date));  // the panel refuses it with the warning beep
 }
 
 bool CalendarPanel::showDate() const {
@@ -170,7 +175,7 @@ QColor Shown(vcl::TColor color, const QWidget& widget) {
 void SetColour(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(vcl::TColor),
                const char* property, const QColor& value) {
   if (!value.isValid()) {
-    qWarning("calpanel::CalendarPanel: %s: an invalid colour; kept", property);
+    qWarning("calpanel::CalendarPanel: %s is no valid colour; kept", property);
     return;
   }
   (panel.*set)(vcl::RGB(value.red(), value.green(), value.blue()));

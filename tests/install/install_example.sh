@@ -27,6 +27,14 @@ for f in include/calpanel/CalendarPanel.h include/calpanel/panel/Calpnl.h lib/li
   lib/pkgconfig/calendarpanel.pc; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
+# The Designer plugin (when built) in Qt's plugin folder under the prefix, finding the widget
+# library of the prefix.
+if [ -e "$build/plugins/designer/libcalendarpanel_designer.so" ]; then
+  plugin=$(find "$prefix" -path '*/plugins/designer/libcalendarpanel_designer.so' | head -n 1)
+  [ -n "$plugin" ] || fail "the Designer plugin is not installed"
+  ldd "$plugin" | grep -q "libCalendarPanelWidget.so => $prefix/" ||
+    fail "the installed plugin does not find the installed widget library: $(ldd "$plugin")"
+fi
 # Text files (headers, CMake and pkg-config files) and the libraries' run paths.
 if grep -rlI -e "$source" -e "$build" "$prefix" >"$work/paths" ||
   readelf -d "$prefix"/lib/*.so | grep -E 'RPATH|RUNPATH' | grep -e "$source" -e "$build" >"$work/paths"; then

@@ -1,0 +1,79 @@
+#include "CalendarPanelPlugin.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include "calpanel/CalendarPanel.h"
+#include "vcl/Resources.h"
+#include "vcl/qt/Bitmap.h"
+
+namespace calpanel {
+
+CalendarPanelPlugin::CalendarPanelPlugin(QObject* parent) : QObject(parent) {}
+
+QString CalendarPanelPlugin::name() const {
+  return QStringLiteral("calpanel::CalendarPanel");
+}
+
+QString CalendarPanelPlugin::group() const {
+  return QStringLiteral("Samples");
+}
+
+QString CalendarPanelPlugin::includeFile() const {
+  return QStringLiteral("calpanel/CalendarPanel.h");
+}
+
+// The package's palette picture TCALENPNL, among this library's resources.
+QIcon CalendarPanelPlugin::icon() const {
+  vcl::TBitmap picture;
+  picture.LoadFromResourceName(vcl::HInstance(), "TCALENPNL");
+  return QIcon(QPixmap::fromImage(picture.Impl().Image));
+}
+
+QString CalendarPanelPlugin::toolTip() const {
+  return QStringLiteral("Calendar panel: one month, one selected date");
+}
+
+QString CalendarPanelPlugin::whatsThis() const {
+  return QStringLiteral(
+      "A month calendar: six weeks by seven days with the day names, optionally the month and "
+      "year between two month buttons and a column of week numbers. The selected date follows "
+      "the arrow keys, Page Up and Page Down, End and Home, a press on a day and the month "
+      "buttons. Sundays, Saturdays, holidays and marked days have colours of their own.");
+}
+
+bool CalendarPanelPlugin::isContainer() const {
+  return false;
+}
+
+QWidget* CalendarPanelPlugin::createWidget(QWidget* parent) {
+  return new CalendarPanel(parent);
+}
+
+QString CalendarPanelPlugin::domXml() const {
+  return QStringLiteral(
+      "<ui language=\"c++\">\n"
+      " <widget class=\"calpanel::CalendarPanel\" name=\"calendarPanel\">\n"
+      "  <property name=\"geometry\">\n"
+      "   <rect><x>0</x><y>0</y><width>160</width><height>160</height></rect>\n"
+      "  </property>\n"
+      " </widget>\n"
+      "</ui>\n");
+}
+
+bool CalendarPanelPlugin::isInitialized() const {
+  return FInitialized;
+}
+
+void CalendarPanelPlugin::initialize(QDesignerFormEditorInterface*) {
+  FInitialized = true;
+}
+
+DesignerWidgets::DesignerWidgets(QObject* parent)
+    : QObject(parent), FWidgets{new CalendarPanelPlugin(this)} {}
+
+QList<QDesignerCustomWidgetInterface*> DesignerWidgets::customWidgets() const {
+  return FWidgets;
+}
+
+}  // namespace calpanel

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the real Qt Designer with the plugin from the build tree on the form CalendarForm.ui
+# (run it under tests/common/xvfb-run.sh): Designer must load the plugin without an error and
+# make the form's calendar from it, not a stand-in; leaves a screenshot of Designer with the
+# calendar selected and the widget box's Samples group showing it.
+# Usage: designer_smoke.sh DESIGNER PLUGIN-PATH FORM.ui SCREEN-GRAB SCREENSHOT.png
+set -uo pipefail
+designer=$1 plugins=$2 form=$3 grab=$4 shot=$5
+[ -x "$designer" ] || { echo "SKIP: no Qt Designer program ($designer)"; exit 77; }
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  grep -v '^qt\.core\|^ \|^$' "$work/err" | head -40
+  exit 1
+}
+
+# A fresh settings folder: no remembered layout or plugin paths of another run.
+export XDG_CONFIG_HOME=$work/config
+QT_PLUGIN_PATH=$plugins QT_DEBUG_PLUGINS=1 "$designer" "$form" >"$work/out" 2>"$work/err" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name 'Qt Designer' | head -n 1)
+[ -n "$win" ] || fail "no Designer window"
+xdotool windowsize --sync "$win" 1024 768 2>/dev/null
+xdotool windowmove --sync "$win" 0 0 2>/dev/null
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "Designer ended"
+
+plugin=$plugins/designer/libcalendarpanel_designer.so
+grep -qF "\"$plugin\" loaded library" "$work/err" || fail "Designer did not load $plugin"
+grep -iE "unable to create a custom widget|cannot load library|incompatible qt library|\
+not a valid qt plugin|calpanel::CalendarPanel.*(warning|error)" "$work/err" >"$work/bad" &&
+  fail "Designer reports: $(cat "$work/bad")"
+
+# For the screenshot: the widget box filtered to the calendar with the Samples group open, the
+# calendar selected on the form and the property editor showing its date properties.
+xdotool mousemove 55 91 click 1 sleep 0.3 type --delay 30 Calendar
+xdotool sleep 0.5 mousemove 135 155 click --repeat 2 --delay 120 1
+xdotool sleep 0.5 mousemove 420 190 click 1
+xdotool sleep 0.5 mousemove 717 314 click 1 sleep 0.3 type --delay 30 Date
+sleep 0.8
+"$grab" "$shot" || fail "no screenshot"
+kill -0 "$pid" 2>/dev/null || fail "Designer ended"
+echo "PASS: Designer loaded $plugin and made the form's calendar; screenshot in $shot"
