@@ -32,8 +32,9 @@ class CalendarPanel : public QWidget {
   Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints)
 
  public:
-  // Leading characters of each day name in the day header.
-  enum DayWidth { OneChar, TwoChars, ThreeChars };
+  // Leading characters of each day name in the day header. Any int is a value of the type, so
+  // a wrong one that reaches the setter (from a form, say) is refused there.
+  enum DayWidth : int { OneChar, TwoChars, ThreeChars };
   Q_ENUM(DayWidth)
 
   explicit CalendarPanel(QWidget* parent = nullptr);
