@@ -1,4 +1,4 @@
-# Installing: the three libraries, their headers under include/calpanel, the CMake package
+# Installing: the libraries, their headers under include/calpanel, the CMake package
 # CalendarPanel (find_package(CalendarPanel CONFIG), targets CalendarPanel::Widget,
 # CalendarPanel::Calpnl and CalendarPanel::vcl30) and the pkg-config file calendarpanel.pc.
 include(CMakePackageConfigHelpers)
