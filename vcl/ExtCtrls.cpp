@@ -8,21 +8,31 @@ namespace vcl {
 
 namespace {
 
-// One ring per pixel of width: top and left edges in the top colour, bottom and right in the
-// bottom colour; the rectangle shrinks by the width. Rings stop where the rectangle ends, so a
-// frame is never wider than half of it, however wide it is set.
+// A frame of the given width: the top and left edges in the top colour, the bottom and right
+// edges in the bottom colour, meeting on the diagonal in the top right and bottom left corners,
+// as rings of one pixel drawn from the outside in would. One fill per edge and one per corner
+// row, and never wider than half the rectangle, so the cost follows the rectangle's size, not
+// the width asked for. The rectangle shrinks by the width drawn.
 void Frame3D(TCanvas& canvas, TRect& rect, TColor top, TColor bottom, int width) {
-  const int rings = std::min(width, (std::max(std::min(rect.Width(), rect.Height()), 0) + 1) / 2);
-  for (int i = 0; i < rings; ++i) {
-    canvas.Pen.Color = top;
-    canvas.MoveTo(rect.Left, rect.Bottom - 1);
-    canvas.LineTo(rect.Left, rect.Top);
-    canvas.LineTo(rect.Right - 1, rect.Top);
-    canvas.Pen.Color = bottom;
-    canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
-    canvas.LineTo(rect.Left - 1, rect.Bottom - 1);
-    rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
+  const int n = std::min(width, (std::max(std::min(rect.Width(), rect.Height()), 0) + 1) / 2);
+  if (n <= 0) return;
+  const auto fill = [&canvas](TColor color, int left, int top, int right, int bottom) {
+    canvas.Brush.Color = color;
+    canvas.FillRect({left, top, right, bottom});
+  };
+  const auto [l, t, r, b] = rect;
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  fill(top, l, t, r - n, t + n);
+  fill(top, l, t + n, l + n, b - n);
+  fill(bottom, r - n, t + n, r, b - n);
+  fill(bottom, l + n, b - n, r, b);
+  for (int k = 0; k < n; ++k) {
+    fill(top, r - n, t + k, r - 1 - k, t + k + 1);  // the top right corner, row k
+    fill(bottom, r - 1 - k, t + k, r, t + k + 1);
+    fill(top, l, b - 1 - k, l + k, b - k);  // the bottom left corner, row k from the bottom
+    fill(bottom, l + k, b - 1 - k, l + n, b - k);
   }
+  rect = {l + n, t + n, r - n, b - n};
 }
 
 void Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width) {

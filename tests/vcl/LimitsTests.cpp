@@ -2,6 +2,7 @@
 // frame, and controls placed at the ends of the integers.
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QWidget>
 #include <climits>
 #include <functional>
@@ -102,6 +103,50 @@ TEST(Frame, WiderThanThePanelDrawsOnlyTheRingsThatFit) {
     EXPECT_EQ(absurd.Pixels, fitting.Pixels);
     EXPECT_EQ(absurd.Operations, fitting.Operations);
   }
+}
+
+// The reference for a raised bevel: rings of one pixel from the outside in, each drawn with
+// lines that leave out their end points, until the rectangle is empty. 0 is the face, 1 the lit
+// and 2 the dark colour.
+std::vector<int> BevelRings(int width, int height, int bevel) {
+  std::vector<int> pixels(static_cast<std::size_t>(width * height), 0);
+  const auto line = [&](int x0, int y0, int x1, int y1, int colour) {
+    const int dx = (x1 > x0) - (x1 < x0), dy = (y1 > y0) - (y1 < y0);
+    for (int x = x0, y = y0; x != x1 || y != y1; x += dx, y += dy)
+      pixels[static_cast<std::size_t>(y * width + x)] = colour;
+  };
+  for (int l = 0, t = 0, r = width, b = height, i = 0; i < bevel && r > l && b > t;
+       ++i, ++l, ++t, --r, --b) {
+    line(l, b - 1, l, t, 1);
+    line(l, t, r - 1, t, 1);
+    line(r - 1, t, r - 1, b - 1, 2);
+    line(r - 1, b - 1, l - 1, b - 1, 2);
+  }
+  return pixels;
+}
+
+// The bevel drawn with fills has the pixels of the rings, on every small size, odd and even.
+TEST(Frame, FillsGiveThePixelsOfRingsOfOnePixel) {
+  for (int width = 0; width <= 11; ++width)
+    for (int height = 0; height <= 11; ++height)
+      for (int bevel = 0; bevel <= 7; ++bevel) {
+        TCustomPanel panel(nullptr);
+        panel.SetBounds(0, 0, width, height);
+        panel.SetBevelWidth(bevel);
+        panel.HandleNeeded();
+        panel.PaintSurface();
+        const QPalette palette = HostWidgetOf(panel)->palette();
+        const QColor colours[] = {palette.color(QPalette::Button), palette.color(QPalette::Light),
+                                  palette.color(QPalette::Dark)};
+        const std::vector<int> expected = BevelRings(width, height, bevel);
+        int differing = 0;
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x) {
+            const QColor& c = colours[expected[static_cast<std::size_t>(y * width + x)]];
+            differing += panel.GetCanvas().GetPixel(x, y) != RGB(c.red(), c.green(), c.blue());
+          }
+        EXPECT_EQ(differing, 0) << width << " x " << height << ", bevel " << bevel;
+      }
 }
 
 // Positions are not limited; the window stands at the nearest place the window system has.
