@@ -36,6 +36,37 @@ void BM_PanelFullPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelFullPaint);
 
+// The same paint with the tallest font the limits allow (argument 1), also with the widest
+// frame (2), or with the default ones (0): tall lines are drawn clipped without being probed,
+// and the frame stops at half the panel, so the cost stays near the ordinary paint's.
+void BM_PanelFullPaintAtLimits(benchmark::State& state) {
+  const auto panel = MakePanel();
+  const int frame = state.range(0) == 2 ? vcl::MaxFrameWidth : 1;
+  panel->SetBorderWidth(frame);
+  panel->SetBevelWidth(frame);
+  panel->GetFont().SetHeight(state.range(0) ? -vcl::MaxExtent : -11);
+  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  for (auto _ : state) {
+    panel->PaintSurface();
+    canvas.End();
+  }
+}
+BENCHMARK(BM_PanelFullPaintAtLimits)->Arg(0)->Arg(1)->Arg(2);
+
+// The largest panel, 8192 pixels square, at its widest frame: the fill of its surface.
+void BM_LargestPanelPaint(benchmark::State& state) {
+  const auto panel = MakePanel();
+  panel->SetBounds(0, 0, vcl::MaxExtent, vcl::MaxExtent);
+  panel->SetBevelWidth(vcl::MaxFrameWidth);
+  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  panel->PaintSurface();
+  for (auto _ : state) {
+    panel->PaintSurface();
+    canvas.End();
+  }
+}
+BENCHMARK(BM_LargestPanelPaint)->Unit(benchmark::kMillisecond);
+
 void BM_CalendarWidgetRender(benchmark::State& state) {
   QCalendarWidget widget;
   widget.resize(250, 177);
