@@ -14,5 +14,6 @@ mkdir -p "$corpus"
 cp demo/Form1.txt "$corpus/demo-form.txt"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 "$build/bin/form_reader_fuzz" -max_total_time="$seconds" -max_len=4096 \
   -dict=fuzz/FormText.dict -artifact_prefix="$build/" "$corpus"
