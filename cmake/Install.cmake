@@ -32,3 +32,9 @@ install(FILES ${CMAKE_BINARY_DIR}/CalendarPanelConfig.cmake
 file(RELATIVE_PATH CALPANEL_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 configure_file(cmake/calendarpanel.pc.in ${CMAKE_BINARY_DIR}/calendarpanel.pc @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/calendarpanel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The programs and the component package, in bin/ and lib/: they find the libraries through
+# run paths relative to themselves ($ORIGIN/../lib, CMAKE_INSTALL_RPATH), so the tree works
+# wherever it is moved, and designhost finds a package named without a folder in lib/.
+install(TARGETS datedemo designhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS datepanels LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
