@@ -63,7 +63,7 @@ class TReader {
       classFits = classFits || SameText(c->ClassName, node.ClassName);
     if (!classFits)
       Fail(node.ClassPos, "the form is of class " + node.ClassName + ", not " + FRoot.ClassName());
-    Name(FRoot, node);
+    FRoot.SetName(FreeRootName(node.Name));
     ApplyProperties(FRoot, node);
     for (const TObjectNode& child : node.Children) ReadChild(child, FRoot);
     for (const TFixup& fixup : FFixups) ResolveReference(fixup);
@@ -88,6 +88,19 @@ class TReader {
     Place(*component, node, enclosing);
     ApplyProperties(*component, node);
     for (const TObjectNode& child : node.Children) ReadChild(child, *component);
+  }
+
+  // The root takes the name the text gives it; when its owner already holds another component
+  // of that name (a second form of one class), the first free one of Form1_1, Form1_2, ...
+  std::string FreeRootName(const std::string& name) const {
+    const TComponent* owner = FRoot.GetOwner();
+    const auto taken = [&](const std::string& candidate) {
+      const TComponent* other = owner ? owner->FindComponent(candidate) : nullptr;
+      return other && other != &FRoot;
+    };
+    std::string free = name;
+    for (int n = 1; taken(free); ++n) free = name + "_" + std::to_string(n);
+    return free;
   }
 
   static void Name(TComponent& component, const TObjectNode& node) {

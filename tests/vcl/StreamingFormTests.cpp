@@ -209,6 +209,23 @@ TEST(DemoFormFields, BindToComponentsWhoseNamesDifferOnlyInCase) {
   EXPECT_EQ(form.Label1->GetName(), "LABEL1");
 }
 
+// Names are unique among an owner's components: a second form of one class takes the first
+// free name after its stored one.
+TEST_F(DemoForm, ASecondFormOfOneClassTakesTheNextFreeName) {
+  TForm1* first = nullptr;
+  TForm1* second = nullptr;
+  TForm1* third = nullptr;
+  App.CreateForm(TForm1::ClassInfo(), first);
+  App.CreateForm(TForm1::ClassInfo(), second);
+  App.CreateForm(TForm1::ClassInfo(), third);
+  EXPECT_EQ(first->GetName(), "Form1");
+  EXPECT_EQ(second->GetName(), "Form1_1");
+  EXPECT_EQ(third->GetName(), "Form1_2");
+  EXPECT_EQ(App.FindComponent("form1_1"), second);
+  ASSERT_NE(second->CalenPnl1, nullptr);
+  EXPECT_NE(second->CalenPnl1, first->CalenPnl1);
+}
+
 TEST_F(DemoForm, TheLabelShowsItsBoldTextOnTheFormsWindow) {
   TForm1* form = nullptr;
   App.CreateForm(TForm1::ClassInfo(), form);
