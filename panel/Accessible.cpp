@@ -24,35 +24,37 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
     if (!FPanel.GetShowWeeks()) return {};
     for (int column = 0; column < 7; ++column) {
       const int index = row * 7 + column + 1;
-      if (Marker(index) == '+')
+      if (Kind(index) == calendar::TCellKind::ShownMonth)
         return std::string(German() ? "KW " : "CW ") + vcl::IntToStr(FPanel.WeekNo(DateOf(index)));
     }
     return {};
   }
   vcl::TAccessibleCell Cell(int row, int column) const override {
     const int index = row * 7 + column + 1;
-    const char marker = Marker(index);
+    const calendar::TCellKind kind = Kind(index);
     const TDateTime date = DateOf(index);
     vcl::TAccessibleCell cell;
-    if (marker == ' ' || date < vcl::EncodeDate(1, 1, 1) || date > vcl::EncodeDate(9999, 12, 31))
+    if (kind == calendar::TCellKind::Empty || date < vcl::EncodeDate(1, 1, 1) ||
+        date > vcl::EncodeDate(9999, 12, 31))
       return cell;
     cell.Offered = true;
     cell.Date = date;
-    cell.Selectable = marker == '+';
-    cell.Selected = cell.Selectable && index == FPanel.GetMonthBegin() + FPanel.GetDay() - 1;
+    cell.Selectable = kind == calendar::TCellKind::ShownMonth;
+    cell.Selected = cell.Selectable && index == FPanel.GetIndexFromDate();
     cell.Rect = FPanel.GetRectFromIndex(index);
     return cell;
   }
 
   std::string CellDescription(int row, int column) const override {
     const int index = row * 7 + column + 1;
-    if (Marker(index) == ' ') return {};
-    if (Marker(index) == '-') {
-      const bool before = index < FPanel.GetMonthBegin();
+    const calendar::TMonthGrid& grid = FPanel.GetMonthGrid();
+    if (grid.Cells[index].Kind == calendar::TCellKind::Empty) return {};
+    if (grid.Cells[index].Kind == calendar::TCellKind::OtherMonth) {
+      const bool before = index < grid.First;
       if (German()) return before ? "Tag des Vormonats" : "Tag des Folgemonats";
       return before ? "Day of the previous month" : "Day of the next month";
     }
-    const std::string dayText = FPanel.GetDateCell(index).substr(1);
+    const std::string dayText(grid.DayText(index));
     std::string text;
     const auto add = [&text](const char* fact) {
       text += (text.empty() ? "" : ", ") + std::string(fact);
@@ -66,12 +68,12 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
 
  private:
   bool German() const { return FPanel.GetGermanDate(); }
-  char Marker(int index) const { return FPanel.GetDateCell(index)[0]; }
+  calendar::TCellKind Kind(int index) const { return FPanel.GetMonthGrid().Cells[index].Kind; }
   // Cell index minus the index of day 1 is the day's distance from the 1st.
   TDateTime DateOf(int index) const {
     return vcl::EncodeDate(static_cast<Word>(FPanel.GetYear()),
                            static_cast<Word>(FPanel.GetMonth()), 1) +
-           (index - FPanel.GetMonthBegin());
+           (index - FPanel.GetMonthGrid().First);
   }
   const TCalenPnl& FPanel;
 };
