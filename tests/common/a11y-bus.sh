@@ -27,7 +27,8 @@ for _ in $(seq 100); do
 done
 [ -s "$work/address" ] || { echo "SKIP: no session bus: $(cat "$work/dbus.log")"; exit 77; }
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
-export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# CALPANEL_A11Y_BUS tells the tests that the bus is there, so a bridge that stays off fails them.
+export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 CALPANEL_A11Y_BUS=1
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
 echo "session bus $DBUS_SESSION_BUS_ADDRESS"

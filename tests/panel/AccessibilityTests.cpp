@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -290,9 +291,11 @@ class AccessibleEvents : public Accessibility {
     previous = QAccessible::installUpdateHandler(Record);
   }
   void SetUp() override {
-    if (!QAccessible::isActive())
-      GTEST_SKIP() << "no accessibility bridge is active: these run on the accessibility bus "
-                      "(tests/common/a11y-bus.sh under xvfb-run.sh)";
+    if (QAccessible::isActive()) return;
+    // On the bus that a11y-bus.sh starts the bridge must come up; elsewhere there is none.
+    if (std::getenv("CALPANEL_A11Y_BUS")) FAIL() << "Qt's accessibility bridge did not start";
+    GTEST_SKIP() << "no accessibility bridge is active: these run on the accessibility bus "
+                    "(tests/common/a11y-bus.sh under xvfb-run.sh)";
   }
   ~AccessibleEvents() override {
     QAccessible::installUpdateHandler(previous);
@@ -320,6 +323,12 @@ TEST_F(AccessibleEvents, MoveInTheMonthSendsFocusAndSelectionOnly) {
   using Sent = std::vector<std::pair<QAccessible::Event, QString>>;
   EXPECT_EQ(sent, (Sent{{QAccessible::Focus, "Thursday, 21 March 2024"},
                         {QAccessible::Selection, "Thursday, 21 March 2024"}}));
+  // 20 and 21 March are cells (3, 3) and (3, 4): the focus went with the selection.
+  QAccessibleTableInterface* cells = table->tableInterface();
+  EXPECT_TRUE(cells->cellAt(3, 4)->state().focused);
+  EXPECT_FALSE(cells->cellAt(3, 3)->state().focused);
+  EXPECT_FALSE(cells->cellAt(3, 3)->state().selected);
+  EXPECT_EQ(table->focusChild(), cells->cellAt(3, 4));
   sent.clear();
   counting->Refresh();  // a paint that shows nothing new says nothing
   EXPECT_TRUE(sent.empty());
