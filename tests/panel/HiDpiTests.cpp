@@ -73,7 +73,8 @@ TEST_F(HiDpi, FrameLinesCoverTheDevicePixelsOfTheirLogicalPixels) {
   ExpectDeviceColour({5, 43, 245, 44}, Shadow, "the lower separator line");
 }
 
-// After moves that cleared framed cells again, no frame pixel is left between the cells.
+// After moves that cleared framed cells again, no frame pixel is left between the cells, and a
+// full paint changes nothing.
 TEST_F(HiDpi, CellsMeetWithoutSeamsAfterMoves) {
   TCalenPnl& p = MakeDejaVuPanel({.Day = 20});
   for (const int delta : {1, 7, -1, -7, 2}) {
@@ -93,6 +94,9 @@ TEST_F(HiDpi, CellsMeetWithoutSeamsAfterMoves) {
       ExpectDeviceColour(edge, Face, "between two cells");
     }
   }
+  const QImage moved = Surface().copy();
+  p.Refresh();
+  EXPECT_TRUE(Surface() == moved) << "a full paint after the moves gives the same device pixels";
 }
 
 // The move changes device pixels only inside the two cells, and a full paint then gives the
