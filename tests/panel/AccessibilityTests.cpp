@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CountingPanel.h"
 #include "PaintFixture.h"
+#include "tests/common/CountingPanel.h"
 #include "tests/common/ParamName.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/HostWidget.h"
@@ -273,7 +273,7 @@ class AccessibleEvents : public Accessibility {
  protected:
   AccessibleEvents() {
     form.SetBounds(0, 0, 270, 200);
-    counting = new inputtest::TCountingPanel(&form);
+    counting = new testutil::TCountingPanel(&form);
     counting->SetParent(&form);
     counting->SetBounds(10, 10, 250, 177);
     counting->SetShowDate(true);
@@ -308,7 +308,7 @@ class AccessibleEvents : public Accessibility {
   }
 
   vcl::TForm form{nullptr};
-  inputtest::TCountingPanel* counting = nullptr;
+  testutil::TCountingPanel* counting = nullptr;
   QAccessibleInterface* table = nullptr;
   std::vector<std::pair<QAccessible::Event, QString>> sent;
   QAccessible::UpdateHandler previous = nullptr;

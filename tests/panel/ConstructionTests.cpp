@@ -1,8 +1,8 @@
 // A panel made in code: its size, frame, defaults, today's date, buttons and setters.
 #include <gtest/gtest.h>
 
-#include "CountingPanel.h"
 #include "panel/Calpnl.h"
+#include "tests/common/CountingPanel.h"
 #include "vcl/Windows.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using namespace Calpnl;
 using namespace vcl;
 
-using CountingPanel = inputtest::TCountingPanel;
+using CountingPanel = testutil::TCountingPanel;
 
 TEST(Construction, NewPanelHasItsDefaults) {
   TCalenPnl panel(nullptr);

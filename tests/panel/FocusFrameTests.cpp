@@ -4,8 +4,8 @@
 #include <QPaintEvent>
 #include <QRegion>
 
-#include "CountingPanel.h"
 #include "PaintFixture.h"
+#include "tests/common/CountingPanel.h"
 #include "tests/common/ParamName.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/HostWidget.h"
@@ -196,7 +196,7 @@ TEST_F(PanelTest, ImpossibleIndicesDrawNothing) {
   EXPECT_FALSE(r.Ops.empty());
 }
 
-using CountingPanel = inputtest::TCountingPanel;
+using CountingPanel = testutil::TCountingPanel;
 
 // Records the regions of the paint events its widget gets.
 class PaintEventSpy : public QObject {

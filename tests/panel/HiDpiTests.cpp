@@ -15,8 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CountingPanel.h"
 #include "PaintFixture.h"
+#include "tests/common/CountingPanel.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/Canvas.h"
 #include "vcl/qt/Color.h"
@@ -226,7 +226,7 @@ TEST(ScreenChange, SurfaceIsRepaintedAtTheNewScreensRatio) {
     GTEST_SKIP() << "needs two screens of different ratios (the two-screen offscreen setup)";
   vcl::TForm form(nullptr);
   form.SetBounds(0, 0, 270, 200);
-  auto* p = new inputtest::TCountingPanel(&form);
+  auto* p = new testutil::TCountingPanel(&form);
   p->SetParent(&form);
   p->SetBounds(10, 10, 250, 177);
   form.Show();

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "../common/Unpainted.h"
-#include "CountingPanel.h"
+#include "tests/common/CountingPanel.h"
 #include "vcl/Forms.h"
 #include "vcl/qt/HostWidget.h"
 
 namespace {
 
-using inputtest::TCountingPanel;
+using testutil::TCountingPanel;
 
 // Counts the key presses that reach a widget.
 class KeyCounter : public QObject {

@@ -10,14 +10,17 @@
 #include <tuple>
 #include <vector>
 
-#include "CountingPanel.h"
 #include "panel/Calpnl.h"
+#include "tests/common/BeepCounter.h"
+#include "tests/common/CountingPanel.h"
 #include "vcl/Windows.h"
 
 namespace inputtest {
 
 using namespace Calpnl;
 using namespace vcl;
+using testutil::TCountingPanel;
+using testutil::TYmd;
 
 inline TDateTime Serial(const TYmd& d) {
   return EncodeDate(static_cast<Word>(d.Year), static_cast<Word>(d.Month),
@@ -28,10 +31,6 @@ inline TDateTime Serial(const TYmd& d) {
 class TInputProbe {
  public:
   explicit TInputProbe(TCountingPanel& panel) : FPanel(panel) {
-    FPreviousBeep = SetBeepObserver([this](unsigned type) {
-      EXPECT_EQ(type, MB_ICONWARNING);
-      ++Beeps;
-    });
     panel.GetCanvas().SetObserver([this](const TCanvasOp& op) {
       if (!FPanel.InPaint()) Drawn.push_back(op);
     });
@@ -43,7 +42,6 @@ class TInputProbe {
     FPanel.Paints = 0;
   }
   ~TInputProbe() {
-    SetBeepObserver(std::move(FPreviousBeep));
     FPanel.GetCanvas().SetObserver(nullptr);
     FPanel.SetOnDateChange(nullptr);
   }
@@ -51,12 +49,13 @@ class TInputProbe {
   TInputProbe& operator=(const TInputProbe&) = delete;
 
   void Clear() {
-    Beeps = 0;
+    FBeeps.count = 0;
     Drawn.clear();
     EventDates.clear();
     EventPaints.clear();
     FPanel.Paints = 0;
   }
+  int Beeps() const { return FBeeps.count; }
   int Events() const { return static_cast<int>(EventDates.size()); }
   // The rectangles that texts were drawn in outside a paint.
   std::set<std::tuple<int, int, int, int>> TextRects() const {
@@ -75,14 +74,13 @@ class TInputProbe {
     return false;
   }
 
-  int Beeps = 0;
   std::vector<TCanvasOp> Drawn;
   std::vector<TYmd> EventDates;  // the date each OnDateChange saw
   std::vector<int> EventPaints;  // the full repaints done before each OnDateChange
 
  private:
   TCountingPanel& FPanel;
-  TBeepObserver FPreviousBeep;
+  testutil::BeepCounter FBeeps;
 };
 
 inline std::tuple<int, int, int, int> RectKey(const TRect& r) {

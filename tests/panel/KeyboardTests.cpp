@@ -146,7 +146,7 @@ TEST_P(KeyMove, ReachesTheDateWithItsBeepsAndRedraw) {
   EXPECT_EQ(key, c.Key);
   EXPECT_EQ(panel->Selected(), c.To);
   EXPECT_EQ(panel->GetCalendarDate(), Serial(c.To));
-  EXPECT_EQ(probe.Beeps, c.Beeps);
+  EXPECT_EQ(probe.Beeps(), c.Beeps);
   EXPECT_EQ(probe.Events(), 0);
   EXPECT_EQ(inherited, 0);
   EXPECT_EQ(panel->GetCurIndex(), panel->GetMonthBegin() + c.To.Day - 1);
@@ -194,7 +194,7 @@ TEST(KeyRefusal, EveryDayOfTheEdgeMonthOrYear) {
       Word key = span.Key;
       panel->KeyDown(key, {});
       ASSERT_EQ(panel->Selected(), day) << "key " << span.Key;
-      ASSERT_EQ(probe.Beeps, 1) << day << " key " << span.Key;
+      ASSERT_EQ(probe.Beeps(), 1) << day << " key " << span.Key;
       ASSERT_EQ(panel->Paints, 0);
       ASSERT_TRUE(probe.Drawn.empty());
     }
@@ -216,7 +216,7 @@ TEST(OtherKeys, AreIgnoredSilently) {
     EXPECT_EQ(key, code);
   }
   EXPECT_EQ(panel->Selected(), (TYmd{2024, 3, 20}));
-  EXPECT_EQ(probe.Beeps, 0);
+  EXPECT_EQ(probe.Beeps(), 0);
   EXPECT_EQ(panel->Paints, 0);
   EXPECT_TRUE(probe.Drawn.empty());
   EXPECT_EQ(inherited, 0);
@@ -245,15 +245,15 @@ TEST(KeyGuard, MonthKeysBeepOnAFailedRepaint) {
   Word key = VK_NEXT;
   EXPECT_NO_THROW(panel.KeyDown(key, {}));
   EXPECT_EQ(panel.Selected(), (TYmd{2023, 2, 28}));
-  EXPECT_EQ(probe.Beeps, 1);
+  EXPECT_EQ(probe.Beeps(), 1);
   key = VK_PRIOR;
   EXPECT_NO_THROW(panel.KeyDown(key, {}));
   EXPECT_EQ(panel.Selected(), (TYmd{2023, 1, 28}));
-  EXPECT_EQ(probe.Beeps, 2);
+  EXPECT_EQ(probe.Beeps(), 2);
   key = VK_HOME;
   EXPECT_THROW(panel.KeyDown(key, {}), Exception);
   EXPECT_EQ(panel.Selected(), (TYmd{2024, 1, 28}));
-  EXPECT_EQ(probe.Beeps, 2);
+  EXPECT_EQ(probe.Beeps(), 2);
 }
 
 // A run of arrow moves within a month draws two cells per step and never paints.

@@ -41,7 +41,7 @@ TEST_P(MonthButtonClick, StepsThenRaisesTheEventOnce) {
   ASSERT_TRUE(button->GetVisible());
   button->Click();
   EXPECT_EQ(panel->Selected(), c.To);
-  EXPECT_EQ(probe.Beeps, c.Beeps);
+  EXPECT_EQ(probe.Beeps(), c.Beeps);
   EXPECT_EQ(probe.EventDates, std::vector<TYmd>{c.To});
   EXPECT_EQ(probe.EventPaints, std::vector<int>{c.Beeps > 0 ? 0 : 1});
   ExpectRedraw(*panel, probe, c.Beeps > 0 ? TRedraw::None : TRedraw::Whole, 0, 0);
@@ -83,7 +83,7 @@ TEST(MonthButtonDerived, ClicksReachTheOverriddenKeyHandler) {
   panel.GetNextMonthButton()->Click();
   EXPECT_EQ(panel.Selected(), (TYmd{2024, 3, 29}));
   EXPECT_EQ(probe.Events(), 1);
-  EXPECT_EQ(probe.Beeps, 0);
+  EXPECT_EQ(probe.Beeps(), 0);
   EXPECT_EQ(panel.Paints, 0);
 }
 

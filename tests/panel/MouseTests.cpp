@@ -60,7 +60,7 @@ TEST_P(Press, SelectsOnlyADayOfTheShownMonth) {
 
   EXPECT_EQ(panel->GetMouseX(), c.At.X);
   EXPECT_EQ(panel->GetMouseY(), c.At.Y);
-  EXPECT_EQ(probe.Beeps, 0);
+  EXPECT_EQ(probe.Beeps(), 0);
   if (c.Day == 0) {
     EXPECT_EQ(panel->Selected(), kStart);
     EXPECT_EQ(panel->GetCurIndex(), oldIndex);

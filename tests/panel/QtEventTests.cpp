@@ -78,7 +78,7 @@ TEST_F(QtEvents, KeysOnTheHostWidgetMoveTheDate) {
     EXPECT_EQ(panel->Selected(), c.To) << "Qt key " << c.Key;
     EXPECT_EQ(panel->Paints, c.Paints) << "Qt key " << c.Key;
   }
-  EXPECT_EQ(probe->Beeps, 0);
+  EXPECT_EQ(probe->Beeps(), 0);
   EXPECT_EQ(probe->Events(), 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(QtEvents, MonthButtonsStepAndRaiseTheEvent) {
   probe->Clear();
   QTest::mouseClick(HostWidgetOf(*panel->GetPrevMonthButton()), Qt::LeftButton);
   EXPECT_EQ(panel->Selected(), (TYmd{1, 1, 10}));
-  EXPECT_EQ(probe->Beeps, 1);
+  EXPECT_EQ(probe->Beeps(), 1);
   EXPECT_EQ(probe->Events(), 1);
   EXPECT_EQ(panel->Paints, 0);
 }

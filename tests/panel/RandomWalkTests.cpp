@@ -84,7 +84,7 @@ class TWalk {
     const TExpect expect = Act(panel, before, what);
     SCOPED_TRACE("step " + std::to_string(step) + ": " + what + " from " + Text(before));
     ASSERT_EQ(panel.Selected(), expect.Date);
-    ASSERT_EQ(probe.Beeps, expect.Beeps);
+    ASSERT_EQ(probe.Beeps(), expect.Beeps);
     ASSERT_EQ(probe.Events(), expect.Events);
     if (expect.Paints >= 0) {
       ASSERT_EQ(panel.Paints, expect.Paints);

@@ -6,8 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "../common/BeepCounter.h"
+#include "InputFixture.h"
 #include "panel/Calpnl.h"
+#include "tests/common/BeepCounter.h"
 #include "tests/common/ChronoOracle.h"
 #include "tests/common/ParamName.h"
 #include "vcl/Windows.h"
@@ -18,25 +19,9 @@ using namespace Calpnl;
 using oracle::Label;
 using vcl::EncodeDate;
 
+using inputtest::TInputProbe;
 using testutil::BeepCounter;
-
-// A panel with its window, so that Refresh paints; counts paints and events.
-class CountingPanel : public TCalenPnl {
- public:
-  CountingPanel() : TCalenPnl(nullptr) {
-    HandleNeeded();
-    SetOnDateChange([this](vcl::TObject* sender) {
-      EXPECT_EQ(sender, this);
-      ++events;
-    });
-  }
-  void Paint() override {
-    ++paints;
-    TCalenPnl::Paint();
-  }
-  void ResetCounts() { paints = events = 0; }
-  int paints = 0, events = 0;
-};
+using testutil::TCountingPanel;
 
 // The whole date state, to show that a refusal changes none of it.
 struct State {
@@ -195,10 +180,10 @@ class Setters : public testing::TestWithParam<SetterCase> {};
 
 TEST_P(Setters, AdjustOrRefuse) {
   const SetterCase& c = GetParam();
-  BeepCounter beeps;
-  CountingPanel panel;
+  TCountingPanel panel(nullptr);
+  panel.HandleNeeded();  // so that Refresh paints
   Select(panel, EncodeDate(c.y, c.m, c.d));
-  panel.ResetCounts();
+  TInputProbe probe(panel);
   const State before = Snapshot(panel);
   switch (c.setter) {
     case Setter::Month:
@@ -212,15 +197,15 @@ TEST_P(Setters, AdjustOrRefuse) {
       break;
   }
   if (!c.accepted) {
-    EXPECT_EQ(beeps.count, 1);
-    EXPECT_EQ(panel.events, 0);
-    EXPECT_EQ(panel.paints, 0);
+    EXPECT_EQ(probe.Beeps(), 1);
+    EXPECT_EQ(probe.Events(), 0);
+    EXPECT_EQ(panel.Paints, 0);
     EXPECT_EQ(Snapshot(panel), before);
     return;
   }
-  EXPECT_EQ(beeps.count, 0);
-  EXPECT_EQ(panel.events, 1);
-  EXPECT_EQ(panel.paints, 1);
+  EXPECT_EQ(probe.Beeps(), 0);
+  EXPECT_EQ(probe.Events(), 1);
+  EXPECT_EQ(panel.Paints, 1);
   EXPECT_EQ(panel.GetCalendarDate(), EncodeDate(c.newY, c.newM, c.newD));
   EXPECT_EQ(panel.GetYear(), c.newY);
   EXPECT_EQ(panel.GetMonth(), c.newM);
@@ -269,9 +254,10 @@ TEST(SetterEvent, HandlerSeesTheNewDateOnTheOldGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CountingPanel panel;
+    TCountingPanel panel(nullptr);
+    panel.HandleNeeded();
     Select(panel, EncodeDate(2024, 3, 15));
-    panel.ResetCounts();
+    panel.Paints = 0;
     const State before = Snapshot(panel);
     int calls = 0;
     panel.SetOnDateChange([&](vcl::TObject*) {
@@ -283,7 +269,7 @@ TEST(SetterEvent, HandlerSeesTheNewDateOnTheOldGrid) {
       EXPECT_EQ(panel.GetCurIndex(), c.curIndex);
       EXPECT_EQ(panel.GetDateCells(), before.cells);  // still March 2024
       EXPECT_EQ(panel.GetGridBuildCount(), before.builds);
-      EXPECT_EQ(panel.paints, 0);
+      EXPECT_EQ(panel.Paints, 0);
     });
     c.set(panel);
     EXPECT_EQ(calls, 1);
@@ -294,9 +280,10 @@ TEST(SetterEvent, HandlerSeesTheNewDateOnTheOldGrid) {
 // SetCalendarDate -----------------------------------------------------------------------------
 
 TEST(SetCalendarDate, HandlerSeesTheNewGridBeforeTheRepaint) {
-  CountingPanel panel;
+  TCountingPanel panel(nullptr);
+  panel.HandleNeeded();
   Select(panel, EncodeDate(2024, 3, 15));
-  panel.ResetCounts();
+  panel.Paints = 0;
   const long builds = panel.GetGridBuildCount();
   const Word prevYear = panel.GetPrevYear(), prevMonth = panel.GetPrevMonth();
   const int prevIndex = panel.GetPrevIndex();
@@ -307,35 +294,35 @@ TEST(SetCalendarDate, HandlerSeesTheNewGridBeforeTheRepaint) {
     EXPECT_EQ(panel.GetDay(), 10);
     EXPECT_EQ(panel.GetDateCell(2), "+1");  // 1 April 2024 is a Monday
     EXPECT_EQ(panel.GetGridBuildCount(), builds + 1);
-    EXPECT_EQ(panel.paints, 0);
+    EXPECT_EQ(panel.Paints, 0);
   });
   panel.SetCalendarDate(EncodeDate(2024, 4, 10));
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(panel.paints, 1);
+  EXPECT_EQ(panel.Paints, 1);
   EXPECT_EQ(panel.GetPrevIndex(), prevIndex);
   EXPECT_EQ(panel.GetPrevYear(), prevYear);
   EXPECT_EQ(panel.GetPrevMonth(), prevMonth);
 }
 
 TEST(SetCalendarDate, SameValueDoesNothingAndATimeOfDayIsKept) {
-  BeepCounter beeps;
-  CountingPanel panel;
+  TCountingPanel panel(nullptr);
+  panel.HandleNeeded();
   const TDateTime day = EncodeDate(2024, 3, 15);
   Select(panel, day);
-  panel.ResetCounts();
+  TInputProbe probe(panel);
   const State before = Snapshot(panel);
   panel.SetCalendarDate(day);
   EXPECT_EQ(Snapshot(panel), before);
-  EXPECT_EQ(panel.events + panel.paints + beeps.count, 0);
+  EXPECT_EQ(probe.Events() + panel.Paints + probe.Beeps(), 0);
 
   panel.SetCalendarDate(day + 0.5);
   EXPECT_EQ(panel.GetCalendarDate(), day + 0.5);
   EXPECT_EQ(panel.GetDay(), 15);
   EXPECT_EQ(panel.GetMonth(), 3);
   EXPECT_EQ(panel.GetGridBuildCount(), before.builds + 1);
-  EXPECT_EQ(panel.events, 1);
-  EXPECT_EQ(panel.paints, 1);
-  EXPECT_EQ(beeps.count, 0);
+  EXPECT_EQ(probe.Events(), 1);
+  EXPECT_EQ(panel.Paints, 1);
+  EXPECT_EQ(probe.Beeps(), 0);
 }
 
 TEST(SetCalendarDate, ValuesOutsideTheRangeAreRefused) {
@@ -352,15 +339,15 @@ TEST(SetCalendarDate, ValuesOutsideTheRangeAreRefused) {
   };
   for (const TDateTime value : refused) {
     SCOPED_TRACE(testing::Message() << value);
-    BeepCounter beeps;
-    CountingPanel panel;
+    TCountingPanel panel(nullptr);
+    panel.HandleNeeded();
     Select(panel, EncodeDate(2024, 3, 15));
-    panel.ResetCounts();
+    TInputProbe probe(panel);
     const State before = Snapshot(panel);
     panel.SetCalendarDate(value);
-    EXPECT_EQ(beeps.count, 1);
-    EXPECT_EQ(panel.events, 0);
-    EXPECT_EQ(panel.paints, 0);
+    EXPECT_EQ(probe.Beeps(), 1);
+    EXPECT_EQ(probe.Events(), 0);
+    EXPECT_EQ(panel.Paints, 0);
     EXPECT_EQ(Snapshot(panel), before);
   }
   const std::pair<TDateTime, int> accepted[] = {{vcl::MinDateDay - 0.5, 1},

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "../common/BeepCounter.h"
 #include "calpanel/CalendarPanel.h"
 #include "panel/Calpnl.h"
+#include "tests/common/BeepCounter.h"
 #include "vcl/Windows.h"
 #include "vcl/qt/HostWidget.h"
 

@@ -1,12 +1,12 @@
-// A calendar panel that counts its full paints (Refresh runs Paint at once once the panel
-// has its window).
+// A calendar panel that counts its full paints (Refresh runs Paint at once once the panel has
+// its window), for every test that asks how often a panel was repainted.
 #pragma once
 
 #include <ostream>
 
 #include "panel/Calpnl.h"
 
-namespace inputtest {
+namespace testutil {
 
 struct TYmd {
   int Year = 0, Month = 0, Day = 0;
@@ -34,4 +34,4 @@ class TCountingPanel : public Calpnl::TCalenPnl {
   bool FInPaint = false;
 };
 
-}  // namespace inputtest
+}  // namespace testutil
