@@ -91,17 +91,21 @@ void BM_FocusFrameTwoCells(benchmark::State& state) {
 }
 BENCHMARK(BM_FocusFrameTwoCells);
 
-// Page Down and its repaint, walking on through the months, so that each paint shows a month
-// header not drawn before (the cache of texts sees them all once).
+// Page Down walks on through the months, so that each paint shows a month header not drawn before
+// (the cache of texts sees each only once), and start again at 0001 after 9999.
+void StartAgainAfterTheLastMonth(benchmark::State& state, Calpnl::TCalenPnl& panel) {
+  if (panel.GetYear() < 9999 || panel.GetMonth() < 12) return;
+  state.PauseTiming();
+  panel.SetCalendarDate(vcl::EncodeDate(1, 1, 10));
+  state.ResumeTiming();
+}
+
+// Page Down as the user presses it: the move, the month grid and the repaint.
 void BM_PanelMonthChange(benchmark::State& state) {
   const auto panel = MakePanel();
   vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
   for (auto _ : state) {
-    if (panel->GetYear() == 9999 && panel->GetMonth() == 12) {
-      state.PauseTiming();
-      panel->SetCalendarDate(vcl::EncodeDate(1, 1, 10));
-      state.ResumeTiming();
-    }
+    StartAgainAfterTheLastMonth(state, *panel);
     vcl::Word key = vcl::VK_NEXT;
     panel->KeyDown(key, {});
     canvas.End();

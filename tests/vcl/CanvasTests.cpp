@@ -277,7 +277,7 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
   for (const FontCase& f : FontCases)
     for (const char* text : texts)
       for (const auto& place : places)
-        for (int pass = 0; pass < 2; ++pass) {
+        for (int pass = 0; pass < 3; ++pass) {  // drawn first, probed, from its tile
           Clear();
           UseFont(f.face, f.height, f.style);
           canvas().Font.SetColor(clNavy);
@@ -289,6 +289,30 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
               << f.face << " " << f.height << " \"" << text << "\" flags " << place.flags << " at "
               << place.rect.Left << " pass " << pass;
         }
+}
+
+// A text's width is the advance QFontMetrics gives it, also with spaces at either end, marks,
+// right-to-left letters, and the U+009C that QFontMetrics stops at.
+TEST_F(CanvasTest, TextWidthIsTheFontMetricsAdvance) {
+  const char* texts[] = {"28",
+                         "  ",
+                         " 28 ",
+                         "M\xC3\xA4rz",
+                         "a\xCC\x81",
+                         "\xD7\xA9\xD7\x91\xD7\xAA ",
+                         "\t1",
+                         "ab\xC2\x9C"
+                         "cd",
+                         ""};
+  TTextCache& cache = TTextCache::Shared();
+  for (const FontCase& f : FontCases)
+    for (const char* text : texts) {
+      UseFont(f.face, f.height, f.style);
+      const TFontFace& face = cache.Face(canvas().Font, Scale());
+      EXPECT_EQ(cache.Lay(face, text).Width,
+                QFontMetrics(QtFont(f)).horizontalAdvance(QString::fromUtf8(text)))
+          << f.face << " " << f.height << " \"" << text << "\"";
+    }
 }
 
 // The cache makes room one text at a time, the least recently used first; a text that left
@@ -316,11 +340,13 @@ TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack)
   EXPECT_FALSE(cache.Holds(face, "September 2024"));
   EXPECT_FALSE(cache.Holds(face, "n0"));
   EXPECT_TRUE(cache.Holds(face, "n1"));
-  for (const char* text : {"September 2024", "Fr"}) {
-    Clear();
-    draw(text);
-    EXPECT_EQ(DifferingFrom(Reference(f, text, rect, Centred, Scale())), 0) << text;
-  }
+  for (const char* text : {"September 2024", "Fr"})
+    for (int pass = 0; pass < 2; ++pass) {
+      Clear();
+      draw(text);
+      EXPECT_EQ(DifferingFrom(Reference(f, text, rect, Centred, Scale())), 0)
+          << text << " pass " << pass;
+    }
 }
 
 // Lines too tall to be probed for their ink are drawn clipped, pixel for pixel the same.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "vcl/Windows.h"
 #include "vcl/qt/HostBridge.h"
@@ -73,7 +74,8 @@ void TCanvasImpl::FillDevice(const QRect& rect, const QColor& color) {
   if (r.isEmpty()) return;
   if (color.alpha() != 255 || !Writable(r)) return Painter()->fillRect(r, color);
   const TRows rows(FSurface, r.left(), r.top());
-  for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), color.rgba());
+  const QRgb pixel = color.rgba();
+  for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), pixel);
 }
 
 void TCanvasImpl::Blit(const QImage& image, const QPoint& at) {
@@ -171,23 +173,25 @@ int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsi
   const QRect bounds = scale.Rect(ToQRect(rect));
   const QRect box = scale.Rect(QRect(x, y, w, h));
   const QPoint origin(box.left(), box.top() + scale.Length(face.Ascent));
-  const QRect ink = laid.Ink.translated(origin);
+  // Until it is probed (a text drawn for the first time), the ink may reach anywhere.
+  const std::optional<QRect> ink =
+      laid.Ink ? std::optional(laid.Ink->translated(origin)) : std::nullopt;
   const QColor pen = impl.Resolve(canvas.Font.GetColor());
   if (opaque) {
     const QColor brush = impl.Resolve(canvas.Brush.Color);
     // Glyphs inside an uncut opaque box give the same pixels wherever the box stands.
-    const bool whole =
-        !box.isEmpty() && (ink.isEmpty() || box.contains(ink)) && (!clip || bounds.contains(box));
+    const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || box.contains(*ink)) &&
+                       (!clip || bounds.contains(box));
     if (whole && brush.alpha() == 255 && impl.Writable(box)) {
       impl.Blit(cache.Tile(face, laid, box.size(), pen, brush), box.topLeft());
       return h;
     }
     impl.FillDevice(clip ? box & bounds : box, brush);
   }
-  if (ink.isEmpty()) return h;
+  if (ink && ink->isEmpty()) return h;
   QPainter& p = *impl.Painter();
-  // Clipping costs time; it is needed only when some glyph reaches beyond the rectangle.
-  const bool cut = clip && !bounds.contains(ink);
+  // Clipping costs time; it is needed only when some glyph may reach beyond the rectangle.
+  const bool cut = clip && !(ink && bounds.contains(*ink));
   if (cut) p.setClipRect(bounds);
   impl.SetPenColor(p, pen);
   DrawRuns(p, laid, origin, scale.Ratio());

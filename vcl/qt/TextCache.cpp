@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -24,15 +25,18 @@ std::unique_ptr<TTextCache>& SharedCache() {
   return cache;
 }
 
-// The smallest rectangle around the pixels of the image's top left width x height that differ
-// from the background, relative to that corner; read a row at a time.
-QRect InkOf(const QImage& image, int width, int height, QRgb background) {
-  int left = width, right = -1, top = height, bottom = -1;
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+// The smallest rectangle around the pixels of the region that differ from the background,
+// relative to its top left; a row of the background alone is passed over in one compare.
+QRect InkOf(const QImage& image, const QRect& region, QRgb background) {
+  const int width = region.width();
+  const std::vector<QRgb> blank(static_cast<std::size_t>(width), background);
+  int left = width, right = -1, top = region.height(), bottom = -1;
+  for (int y = 0; y < region.height(); ++y) {
+    const auto* row =
+        reinterpret_cast<const QRgb*>(image.constScanLine(region.top() + y)) + region.left();
+    if (std::memcmp(row, blank.data(), blank.size() * sizeof(QRgb)) == 0) continue;
     int first = 0;
-    while (first < width && row[first] == background) ++first;
-    if (first == width) continue;
+    while (row[first] == background) ++first;
     int last = width - 1;
     while (row[last] == background) --last;
     left = std::min(left, first);
@@ -93,7 +97,9 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   TKey key{&face, text};
   if (const auto it = FIndex.find(key); it != FIndex.end()) {
     FTexts.splice(FTexts.begin(), FTexts, it->second);
-    return it->second->Laid;
+    TLaidText& laid = it->second->Laid;
+    if (!laid.Ink) laid.Ink = ProbeInk(laid, face);
+    return laid;
   }
   if (FTexts.size() == MaxTexts) {
     FIndex.erase(FTexts.back().Key);
@@ -101,14 +107,17 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   }
   const QString s = QString::fromStdString(text);
   TLaidText laid;
-  laid.Width = QFontMetrics(face.Font).horizontalAdvance(s);
   QTextLayout layout(s, face.Font);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
   laid.LayoutAscent = line.isValid() ? line.ascent() : 0;
+  // The line's advance is the width QFontMetrics gives, without shaping the text again; only
+  // QFontMetrics stops at a U+009C (Qt's mark between length variants of a text).
+  laid.Width = s.contains(QChar(0x9C)) ? QFontMetrics(face.Font).horizontalAdvance(s)
+               : line.isValid()        ? qRound(line.horizontalAdvance())
+                                       : 0;
   laid.Runs = layout.glyphRuns();
-  laid.Ink = ProbeInk(laid, face);
   FTexts.push_front({key, std::move(laid)});
   FIndex.emplace(std::move(key), FTexts.begin());
   return FTexts.front().Laid;
@@ -140,27 +149,33 @@ void TTextCache::TrimScratch() {
   if (FScratch.sizeInBytes() > MaxScratchBytes) FScratch = QImage();
 }
 
-// Drawn light on dark and dark on light, with a margin of a line height around the advance.
-// Glyphs that reach past the margin give the whole probe, so that the text is never taken as
-// inside its box. Lines taller than MaxProbedLine device pixels are not probed (the cost grows
-// with the square of the height) and count as reaching past the margin: they are drawn
-// clipped, never as tiles.
+// Drawn light on dark and dark on light, one above the other, each with a margin of a line
+// height around the advance and clipped to it. Glyphs that reach past the margin give the
+// whole probe, so that the text is never taken as inside its box. Lines taller than
+// MaxProbedLine device pixels are not probed (the cost grows with the square of the height) and
+// count as reaching past the margin: they are drawn clipped, never as tiles.
 QRect TTextCache::ProbeInk(const TLaidText& laid, const TFontFace& face) {
   const TDeviceScale& scale = face.Scale;
   const int pad = scale.Length(face.Ascent + face.Descent), ascent = scale.Length(face.Ascent);
   const int width = scale.Length(laid.Width) + 2 * pad, height = 3 * pad;
   const QRect all(-pad, -pad - ascent, width, height);
   if (pad > MaxProbedLine) return all;
-  QImage& probe = Scratch(width, height);
-  QRect ink;
-  for (const auto& [ground, pen] : {std::pair{Qt::black, Qt::white}, {Qt::white, Qt::black}}) {
-    QPainter painter(&probe);
-    painter.fillRect(0, 0, width, height, ground);
-    painter.setPen(QColor(pen));
-    DrawRuns(painter, laid, QPoint(pad, pad + ascent), scale.Ratio());
-    painter.end();
-    ink |= InkOf(probe, width, height, QColor(ground).rgb()).translated(-pad, -pad - ascent);
+  static constexpr std::pair<Qt::GlobalColor, Qt::GlobalColor> passes[] = {{Qt::black, Qt::white},
+                                                                           {Qt::white, Qt::black}};
+  QImage& probe = Scratch(width, 2 * height);
+  QPainter painter(&probe);
+  for (int i = 0; i < 2; ++i) {
+    const QRect region(0, i * height, width, height);
+    painter.setClipRect(region);
+    painter.fillRect(region, passes[i].first);
+    painter.setPen(QColor(passes[i].second));
+    DrawRuns(painter, laid, QPoint(pad, region.top() + pad + ascent), scale.Ratio());
   }
+  painter.end();
+  QRect ink;
+  for (int i = 0; i < 2; ++i)
+    ink |= InkOf(probe, QRect(0, i * height, width, height), QColor(passes[i].first).rgb())
+               .translated(-pad, -pad - ascent);
   TrimScratch();
   const bool reachesEdge = ink.left() == all.left() || ink.top() == all.top() ||
                            ink.right() == all.right() || ink.bottom() == all.bottom();
@@ -170,8 +185,9 @@ QRect TTextCache::ProbeInk(const TLaidText& laid, const TFontFace& face) {
 const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSize& box,
                                const QColor& pen, const QColor& brush) {
   auto& tiles = laid.Tiles;
+  const QRgb penPixel = pen.rgba(), brushPixel = brush.rgba();
   const auto found = std::find_if(tiles.begin(), tiles.end(), [&](const TTextTile& tile) {
-    return tile.Pen == pen.rgba() && tile.Brush == brush.rgba() && tile.Image.size() == box;
+    return tile.Pen == penPixel && tile.Brush == brushPixel && tile.Image.size() == box;
   });
   if (found != tiles.end()) {
     std::rotate(tiles.begin(), found, found + 1);
@@ -184,7 +200,7 @@ const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSi
   painter.setPen(pen);
   DrawRuns(painter, laid, QPoint(0, face.Scale.Length(face.Ascent)), face.Scale.Ratio());
   painter.end();
-  tiles.insert(tiles.begin(), TTextTile{pen.rgba(), brush.rgba(), scratch.copy(QRect({}, box))});
+  tiles.insert(tiles.begin(), TTextTile{penPixel, brushPixel, scratch.copy(QRect({}, box))});
   TrimScratch();
   return tiles.front().Image;
 }

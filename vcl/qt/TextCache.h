@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,9 @@ struct TTextTile {
 // A text laid out once in one font: what DrawText needs to place and draw it again.
 struct TLaidText {
   int Width = 0;  // the advance width, the text's own extent
-  QRect Ink;      // the device pixels the glyphs touch, relative to the origin on the baseline
+  // The device pixels the glyphs touch, relative to the origin on the baseline; probed when
+  // the text is drawn again, so that a text drawn once (a month not shown before) costs no probe.
+  std::optional<QRect> Ink;
   QList<QGlyphRun> Runs;         // the shaped glyphs, relative to the layout's top
   qreal LayoutAscent = 0;        // the baseline's distance from the layout's top
   std::vector<TTextTile> Tiles;  // most recently used first
@@ -72,7 +75,7 @@ class TTextCache {
 
   // The face of a platform font (its colour plays no part) at a device pixel ratio.
   const TFontFace& Face(const TFont& font, const TDeviceScale& scale);
-  // The text laid out in the face.
+  // The text laid out in the face; from its second use on with its ink.
   TLaidText& Lay(const TFontFace& face, const std::string& text);
   // The laid text drawn on a box of that device size in these colours.
   const QImage& Tile(const TFontFace& face, TLaidText& laid, const QSize& box, const QColor& pen,
