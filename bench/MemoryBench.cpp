@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "panel/Calpnl.h"
+#include "vcl/Backend.h"
 #include "vcl/Forms.h"
-#include "vcl/qt/Canvas.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TUsage Panels(int n) {
       [&] {
         for (Calpnl::TCalenPnl* panel : panels) {
           panel->PaintSurface();
-          panel->GetCanvas().Impl().End();
+          panel->GetCanvas().Backend().Flush();
         }
       },
       [&] { form.reset(); });

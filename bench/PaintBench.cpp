@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "panel/Calpnl.h"
+#include "vcl/Backend.h"
 #include "vcl/Windows.h"
-#include "vcl/qt/Canvas.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ std::unique_ptr<Calpnl::TCalenPnl> MakePanel() {
 // Each iteration is one paint as a paint event makes it: the painter begins and ends.
 void BM_PanelFullPaint(benchmark::State& state) {
   const auto panel = MakePanel();
-  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
   for (auto _ : state) {
     panel->PaintSurface();
-    canvas.End();
+    canvas.Flush();
   }
 }
 BENCHMARK(BM_PanelFullPaint);
@@ -80,12 +80,12 @@ BENCHMARK(BM_CalendarWidgetRender);
 // One move by a day, forward and back in turn, and the redraw of the two cells it changes.
 void BM_FocusFrameTwoCells(benchmark::State& state) {
   const auto panel = MakePanel();
-  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
   int step = 1;
   for (auto _ : state) {
     panel->SetDate(step);
     panel->DrawFocusFrame(panel->GetCurIndex());
-    canvas.End();
+    canvas.Flush();
     step = -step;
   }
 }
@@ -103,12 +103,12 @@ void StartAgainAfterTheLastMonth(benchmark::State& state, Calpnl::TCalenPnl& pan
 // Page Down as the user presses it: the move, the month grid and the repaint.
 void BM_PanelMonthChange(benchmark::State& state) {
   const auto panel = MakePanel();
-  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
   for (auto _ : state) {
     StartAgainAfterTheLastMonth(state, *panel);
     vcl::Word key = vcl::VK_NEXT;
     panel->KeyDown(key, {});
-    canvas.End();
+    canvas.Flush();
   }
 }
 BENCHMARK(BM_PanelMonthChange);

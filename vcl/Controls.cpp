@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/Backend.h"
 #include "vcl/Menus.h"
 
 namespace vcl {
@@ -165,6 +166,59 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
   if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
 }
 
+// Windowed controls.
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+  // Children leave first, so no window is destroyed under them by the window system.
+  while (!FControls.empty()) FControls.back()->SetParent(nullptr);
+  FHost.reset();
+}
+
+bool TWinControl::HandleAllocated() const {
+  return FHost && FHost->Exists();
+}
+
+THostBridge* TWinControl::Bridge() const {
+  return HandleAllocated() ? FHost.get() : nullptr;
+}
+
+// A parent's window is made first, so the new window stands on it. A window the window system
+// has destroyed is made anew.
+void TWinControl::HandleNeeded() {
+  if (HandleAllocated()) return;
+  FHost = CreateHost();
+  UpdateWindow(GetParent() ? &GetParent()->Window() : nullptr);
+  for (TControl* child : FControls) child->Changed();  // windowed or shown on this window
+}
+
+THostBridge& TWinControl::Window() {
+  HandleNeeded();
+  return *FHost;
+}
+
+// A control gets its window once its parent has one.
+void TWinControl::Changed() {
+  const bool parentHasWindow = GetParent() && GetParent()->HandleAllocated();
+  if (!HandleAllocated() && parentHasWindow) HandleNeeded();
+  if (!HandleAllocated()) return;
+  UpdateWindow(parentHasWindow ? GetParent()->FHost.get() : nullptr);
+}
+
+void TWinControl::UpdateWindow(THostBridge* parentWindow) {
+  FHost->SetParentWindow(parentWindow);
+  FHost->SetBounds(GetLeft(), GetTop(), GetWidth(), GetHeight());
+  FHost->SetEnabled(GetEnabled());
+  FHost->SetToolTip(EffectiveShowHint() ? GetHint() : std::string());
+  FHost->SetShown(GetVisible() && (FHost->HasParentWindow() || IsTopLevelWindow()));
+  FHost->FollowControl();
+}
+
+void TWinControl::Refresh() {
+  if (HandleAllocated()) FHost->Repaint();
+}
+
 void TWinControl::InsertControl(TControl* control) {
   FControls.push_back(control);
 }
@@ -199,6 +253,40 @@ void TWinControl::SetTabOrder(int value) {
 
 void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
   if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+// Controls that paint themselves.
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+
+TCustomControl::~TCustomControl() = default;
+
+TSurfaceHost* TCustomControl::Surface() const {
+  return Bridge() ? Bridge()->Surface() : nullptr;
+}
+
+TCanvas& TCustomControl::GetCanvas() {
+  HandleNeeded();
+  if (!Surface()) throw Exception("The window of " + ClassName() + " keeps no surface to draw on");
+  return Surface()->Canvas();
+}
+
+void TCustomControl::PaintSurface() {
+  TSurfaceHost* surface = Surface();
+  if (!surface) return;
+  surface->PrepareSurface(GetWidth(), GetHeight());
+  Paint();
+}
+
+void TCustomControl::Refresh() {
+  TSurfaceHost* surface = Surface();
+  if (!surface) return;
+  PaintSurface();
+  surface->ShowRects({GetClientRect()});
+}
+
+void TCustomControl::ShowRects(const std::vector<TRect>& rects) {
+  if (TSurfaceHost* surface = Surface()) surface->ShowRects(rects);
 }
 
 }  // namespace vcl

@@ -181,7 +181,8 @@ class TControl : public TComponent {
   TPopupMenu* FPopupMenu = nullptr;
 };
 
-class THostBridge;  // backend (vcl/qt)
+class THostBridge;   // vcl/Backend.h
+class TSurfaceHost;  // vcl/Backend.h
 
 // A control with a window of its own, made when it is first needed.
 class TWinControl : public TControl {
@@ -232,6 +233,8 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  // Puts the window on the parent's window and copies the control's state to it.
+  void UpdateWindow(THostBridge* parentWindow);
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   std::vector<TControl*> FControls;
@@ -260,6 +263,10 @@ class TCustomControl : public TWinControl {
 
  protected:
   std::unique_ptr<THostBridge> CreateHost() override;
+
+ private:
+  // The surface of the window; none before the window exists.
+  TSurfaceHost* Surface() const;
 };
 
 }  // namespace vcl

@@ -42,8 +42,8 @@ class TForm : public TWinControl {
 
 class TApplication : public TComponent {
  public:
-  // Makes the process's QApplication (or uses the one that exists); without a display it
-  // draws offscreen.
+  // Starts the window system's application for the process (or uses the one that runs);
+  // without a display it draws offscreen.
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
@@ -87,5 +87,11 @@ class TApplication : public TComponent {
 };
 
 extern TApplication* Application;
+
+// The control that takes the keys of a form where nothing has the focus: the first visible and
+// enabled windowed control in tab order whose TabStop is on (searching into each control's
+// children after it), else the form's first visible and enabled windowed control, so that a
+// panel that takes no focus by tab still gets the keys of a window it stands on alone.
+TWinControl* FirstFocusControl(const TWinControl& form);
 
 }  // namespace vcl

@@ -127,12 +127,12 @@ struct TCanvasOp {
 };
 using TCanvasObserver = std::function<void(const TCanvasOp&)>;
 
-class TCanvasImpl;  // backend (vcl/qt)
+class TCanvasBackend;  // vcl/Backend.h
 
 // Draws on a control's retained surface.
 class TCanvas : public TPersistent {
  public:
-  explicit TCanvas(std::unique_ptr<TCanvasImpl> impl);
+  explicit TCanvas(std::unique_ptr<TCanvasBackend> backend);
   ~TCanvas() override;
 
   TFont Font;
@@ -150,14 +150,14 @@ class TCanvas : public TPersistent {
   TColor GetPixel(int x, int y) const;
 
   void SetObserver(TCanvasObserver observer) { FObserver = std::move(observer); }
-  TCanvasImpl& Impl() { return *FImpl; }
+  TCanvasBackend& Backend() { return *FBackend; }
   bool Observed() const { return static_cast<bool>(FObserver); }
   void Record(const TCanvasOp& op) const {
     if (FObserver) FObserver(op);
   }
 
  private:
-  std::unique_ptr<TCanvasImpl> FImpl;
+  std::unique_ptr<TCanvasBackend> FBackend;
   TPoint FPenPos;
   TCanvasObserver FObserver;
 };

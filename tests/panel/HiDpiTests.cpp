@@ -34,8 +34,8 @@ class HiDpi : public PanelTest {
     panel->Refresh();
     return *panel;
   }
-  const QImage& Surface() { return panel->GetCanvas().Impl().Surface(); }
-  const TDeviceScale& Scale() { return panel->GetCanvas().Impl().Scale(); }
+  const QImage& Surface() { return CanvasImplOf(panel->GetCanvas()).Surface(); }
+  const TDeviceScale& Scale() { return CanvasImplOf(panel->GetCanvas()).Scale(); }
   QRect DeviceRect(const TRect& r) {
     return Scale().Rect(QRect(r.Left, r.Top, r.Width(), r.Height()));
   }
@@ -234,7 +234,7 @@ TEST(ScreenChange, SurfaceIsRepaintedAtTheNewScreensRatio) {
   QWindow* window = HostWidgetOf(form)->windowHandle();
   window->setScreen(screens[0]);
   QApplication::processEvents();
-  const TDeviceScale& scale = p->GetCanvas().Impl().Scale();
+  const TDeviceScale& scale = CanvasImplOf(p->GetCanvas()).Scale();
   EXPECT_EQ(scale.Ratio(), screens[0]->devicePixelRatio());
 
   const int paints = p->Paints;
@@ -242,7 +242,7 @@ TEST(ScreenChange, SurfaceIsRepaintedAtTheNewScreensRatio) {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_GT(p->Paints, paints);
   EXPECT_EQ(scale.Ratio(), screens[1]->devicePixelRatio());
-  EXPECT_EQ(p->GetCanvas().Impl().Surface().size(), scale.Size(250, 177));
+  EXPECT_EQ(CanvasImplOf(p->GetCanvas()).Surface().size(), scale.Size(250, 177));
 }
 
 }  // namespace

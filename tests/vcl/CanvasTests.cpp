@@ -62,7 +62,7 @@ class CanvasTest : public testing::Test {
   // How many device pixels of the surface differ from the image of its size; -1 for another
   // size.
   int DifferingFrom(const QImage& expected) {
-    const QImage& surface = canvas().Impl().Surface();
+    const QImage& surface = CanvasImplOf(canvas()).Surface();
     if (surface.size() != expected.size()) return -1;
     int differing = 0;
     for (int y = 0; y < surface.height(); ++y)
@@ -70,7 +70,7 @@ class CanvasTest : public testing::Test {
         differing += surface.pixel(x, y) != expected.pixel(x, y);
     return differing;
   }
-  const TDeviceScale& Scale() { return canvas().Impl().Scale(); }
+  const TDeviceScale& Scale() { return CanvasImplOf(canvas()).Scale(); }
   void UseFont(const char* name, int height, TFontStyles style = {}) {
     canvas().Font.SetName(name);
     canvas().Font.SetHeight(height);

@@ -20,10 +20,10 @@ QImage TransparentGlyph(const QImage& glyph) {
   return image;
 }
 
-class TButtonBridge : public THostBridge {
+class TButtonBridge : public TWidgetBridge {
  public:
   TButtonBridge(TBitBtn& button, QPushButton* widget)
-      : THostBridge(button, widget), FButton(*widget) {
+      : TWidgetBridge(button, widget), FButton(*widget) {
     // A click does not take the key focus from the control that has it.
     widget->setFocusPolicy(Qt::TabFocus);
     // It is no dialog's default button, whose Return it would take from the dialog.
@@ -33,8 +33,7 @@ class TButtonBridge : public THostBridge {
     widget->setAutoFillBackground(true);
     QObject::connect(widget, &QPushButton::clicked, [&button] { button.Click(); });
   }
-  void Apply() override {
-    THostBridge::Apply();
+  void FollowControl() override {
     // Screen readers name the button by its hint, whether or not hints are shown.
     FButton.setAccessibleName(QString::fromStdString(FControl.GetHint()));
     const QImage& glyph = static_cast<TBitBtn&>(FControl).GetGlyph().Impl().Image;
@@ -54,16 +53,8 @@ class TButtonBridge : public THostBridge {
 
 }  // namespace
 
-TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner) {}
-
-TBitBtn::~TBitBtn() = default;
-
-void TBitBtn::SetGlyph(const TBitmap& value) {
-  FGlyph.Assign(value);
-  Changed();
-}
-
 std::unique_ptr<THostBridge> TBitBtn::CreateHost() {
+  RequireApplication();
   return std::make_unique<TButtonBridge>(*this, new QPushButton());
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <optional>
 
-#include "vcl/Windows.h"
+#include "vcl/qt/Color.h"
 #include "vcl/qt/HostBridge.h"
 #include "vcl/qt/TextCache.h"
 
@@ -92,111 +92,64 @@ void TCanvasImpl::SetPenColor(QPainter& painter, const QColor& color) {
   FPenColor = color;
 }
 
-TCanvas::TCanvas(std::unique_ptr<TCanvasImpl> impl) : FImpl(std::move(impl)) {}
-
-TCanvas::~TCanvas() = default;
-
-void TCanvas::FillRect(const TRect& rect) {
-  Record({TCanvasOp::TKind::Fill, rect, Brush.Color, {}, 0, {}, 0});
-  if (Brush.Style != TBrushStyle::bsSolid || rect.Right <= rect.Left || rect.Bottom <= rect.Top)
-    return;
-  FImpl->Fill(ToQRect(rect), FImpl->Resolve(Brush.Color));
+void TCanvasImpl::FillRect(const TRect& rect, TColor color) {
+  Fill(ToQRect(rect), Resolve(color));
 }
 
-void TCanvas::MoveTo(int x, int y) {
-  FPenPos = {x, y};
+TCanvasBackend::TFontMetrics TCanvasImpl::Metrics(const TFont& font) {
+  const TFontFace& face = TTextCache::Shared().Face(font, FScale);
+  return {face.Ascent, face.Descent};
 }
 
-void TCanvas::LineTo(int x, int y) {
-  const TPoint from = FPenPos;
-  FPenPos = {x, y};
-  Record({TCanvasOp::TKind::Line, {from.X, from.Y, x, y}, Pen.Color, {}, 0, {}, 0});
-  if (from == FPenPos) return;
-  const QColor color = FImpl->Resolve(Pen.Color);
-  // The pixels from a up to, but not including, b, as a half-open range [lo, hi).
-  const auto span = [](int a, int b) { return a <= b ? std::pair{a, b} : std::pair{b + 1, a + 1}; };
-  if (from.Y == y) {
-    const auto [lo, hi] = span(from.X, x);
-    FImpl->Fill(QRect(lo, y, hi - lo, 1), color);
-  } else if (from.X == x) {
-    const auto [lo, hi] = span(from.Y, y);
-    FImpl->Fill(QRect(x, lo, 1, hi - lo), color);
-  } else {
-    const int dx = x - from.X, dy = y - from.Y;
-    const int n = std::max(std::abs(dx), std::abs(dy));
-    const auto at = [n](int origin, int d, int step) {
-      return origin + static_cast<int>(std::lround(static_cast<double>(d) * step / n));
-    };
-    for (int i = 0; i < n; ++i)
-      FImpl->Fill(QRect(at(from.X, dx, i), at(from.Y, dy, i), 1, 1), color);
-  }
+TColor TCanvasImpl::GetPixel(int x, int y) const {
+  if (!FSurface.valid(FScale.Edge(x), FScale.Edge(y))) return -1;
+  return ToTColor(FSurface.pixel(FScale.Edge(x), FScale.Edge(y)));
 }
 
-TColor TCanvas::GetPixel(int x, int y) const {
-  const QImage& s = FImpl->Surface();
-  const TDeviceScale& scale = FImpl->Scale();
-  if (!s.valid(scale.Edge(x), scale.Edge(y))) return -1;
-  return ToTColor(s.pixel(scale.Edge(x), scale.Edge(y)));
-}
-
-int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsigned flags) {
-  TCanvas& canvas = *dc;
-  TCanvasImpl& impl = canvas.Impl();
-  const std::string shown = count < 0 ? text : Utf8Left(text, count);
-  const bool opaque = canvas.Brush.Style == TBrushStyle::bsSolid;
-  if (canvas.Observed())  // spares the copy of the text in a paint nobody watches
-    canvas.Record({TCanvasOp::TKind::Text, rect, canvas.Font.GetColor(), shown, flags,
-                   canvas.Font.GetStyle(), opaque ? canvas.Brush.Color : -1});
+TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const std::string& text,
+                                                        const TTextPlacer& placer, TColor pen,
+                                                        TColor brush) {
   TTextCache& cache = TTextCache::Shared();
-  const TFontFace& face = cache.Face(canvas.Font, impl.Scale());
-  const int h = face.Ascent + face.Descent;
-  const bool clip = !(flags & DT_NOCLIP);
-  // A clipped text in an empty rectangle shows nothing.
-  if (impl.Surface().isNull() || (clip && (rect.Width() <= 0 || rect.Height() <= 0))) return h;
-  TLaidText& laid = cache.Lay(face, shown);
-
-  // Whole pixels, as the window system places text (C division, toward zero).
-  const int w = laid.Width;
-  int x = rect.Left;
-  if (flags & DT_CENTER)
-    x = (rect.Left + rect.Right - w) / 2;
-  else if (flags & DT_RIGHT)
-    x = rect.Right - w;
-  int y = rect.Top;
-  if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER))
-    y = rect.Top + (rect.Bottom - rect.Top) / 2 - h / 2;
-  else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM))
-    y = rect.Bottom - h;
-
+  const TFontFace& face = cache.Face(font, FScale);
+  TLaidText& laid = cache.Lay(face, text);
+  const TTextExtent extent{laid.Width, {face.Ascent, face.Descent}};
+  const TTextPlacement at = placer.Place(extent);
   // From here on in device pixels.
   const TDeviceScale& scale = face.Scale;
-  const QRect bounds = scale.Rect(ToQRect(rect));
-  const QRect box = scale.Rect(QRect(x, y, w, h));
+  const QRect box = scale.Rect(ToQRect(at.Box));
   const QPoint origin(box.left(), box.top() + scale.Length(face.Ascent));
   // Until it is probed (a text drawn for the first time), the ink may reach anywhere.
   const std::optional<QRect> ink =
       laid.Ink ? std::optional(laid.Ink->translated(origin)) : std::nullopt;
-  const QColor pen = impl.Resolve(canvas.Font.GetColor());
-  if (opaque) {
-    const QColor brush = impl.Resolve(canvas.Brush.Color);
+  const std::optional<QRect> clip =
+      at.Clip ? std::optional<QRect>(scale.Rect(ToQRect(*at.Clip))) : std::nullopt;
+  const QColor penColor = Resolve(pen);
+  if (at.Fill) {
+    const QColor brushColor = Resolve(brush);
     // Glyphs inside an uncut opaque box give the same pixels wherever the box stands.
     const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || box.contains(*ink)) &&
-                       (!clip || bounds.contains(box));
-    if (whole && brush.alpha() == 255 && impl.Writable(box)) {
-      impl.Blit(cache.Tile(face, laid, box.size(), pen, brush), box.topLeft());
-      return h;
+                       (!clip || clip->contains(box));
+    if (whole && brushColor.alpha() == 255 && Writable(box)) {
+      Blit(cache.Tile(face, laid, box.size(), penColor, brushColor), box.topLeft());
+      return extent;
     }
-    impl.FillDevice(clip ? box & bounds : box, brush);
+    FillDevice(scale.Rect(ToQRect(*at.Fill)), brushColor);
   }
-  if (ink && ink->isEmpty()) return h;
-  QPainter& p = *impl.Painter();
+  if (ink && ink->isEmpty()) return extent;
+  QPainter& p = *Painter();
   // Clipping costs time; it is needed only when some glyph may reach beyond the rectangle.
-  const bool cut = clip && !(ink && bounds.contains(*ink));
-  if (cut) p.setClipRect(bounds);
-  impl.SetPenColor(p, pen);
+  const bool cut = clip && !(ink && clip->contains(*ink));
+  if (cut) p.setClipRect(*clip);
+  SetPenColor(p, penColor);
   DrawRuns(p, laid, origin, scale.Ratio());
   if (cut) p.setClipping(false);
-  return h;
+  return extent;
+}
+
+TCanvasImpl& CanvasImplOf(TCanvas& canvas) {
+  auto* impl = dynamic_cast<TCanvasImpl*>(&canvas.Backend());
+  if (!impl) throw Exception("The canvas draws through no Qt surface");
+  return *impl;
 }
 
 }  // namespace vcl

@@ -7,8 +7,9 @@
 #include <QRect>
 #include <QWidget>
 #include <optional>
+#include <string>
 
-#include "vcl/Graphics.h"
+#include "vcl/Backend.h"
 #include "vcl/qt/DeviceScale.h"
 
 namespace vcl {
@@ -16,20 +17,32 @@ namespace vcl {
 // Draws through a QPainter, and writes opaque fills and already drawn texts straight into
 // the surface where that gives the same pixels, which is many times faster. The surface holds
 // device pixels; the canvas takes logical ones and maps them by the surface's scale.
-class TCanvasImpl {
+class TCanvasImpl : public TCanvasBackend {
  public:
   TCanvasImpl(QImage& surface, const QWidget& widget) : FSurface(surface), FWidget(widget) {}
-  ~TCanvasImpl() { End(); }
+  ~TCanvasImpl() override { End(); }
 
+  bool HasSurface() const override { return !FSurface.isNull(); }
+  void FillRect(const TRect& rect, TColor color) override;
+  TFontMetrics Metrics(const TFont& font) override;
+  TTextExtent DrawPlacedText(const TFont& font, const std::string& text, const TTextPlacer& placer,
+                             TColor pen, TColor brush) override;
+  TColor GetPixel(int x, int y) const override;
+  void Flush() override { End(); }
+
+  const TDeviceScale& Scale() const { return FScale; }
+  // The surface, in device pixels.
+  const QImage& Surface() const { return FSurface; }
+  // The ratio of the surface's device pixels to logical ones (the surface is replaced with it).
+  void SetScale(const TDeviceScale& scale) { FScale = scale; }
+
+ private:
   // The painter on the surface, begun on first use and kept open until End; nullptr while
   // the surface is empty.
   QPainter* Painter();
   // Ends the painter so the surface can be shown or replaced.
   void End();
   QColor Resolve(TColor color) const;
-  const TDeviceScale& Scale() const { return FScale; }
-  // The ratio of the surface's device pixels to logical ones (the surface is replaced with it).
-  void SetScale(const TDeviceScale& scale) { FScale = scale; }
   // Fills the logical rectangle, cut to the surface, with the colour.
   void Fill(const QRect& rect, const QColor& color);
   // Fills device pixels, cut to the surface.
@@ -40,14 +53,15 @@ class TCanvasImpl {
   void Blit(const QImage& image, const QPoint& at);
   // Sets the painter's pen colour unless it is already set.
   void SetPenColor(QPainter& painter, const QColor& color);
-  const QImage& Surface() const { return FSurface; }
 
- private:
   QImage& FSurface;
   const QWidget& FWidget;
   TDeviceScale FScale;
   QPainter FPainter;
   std::optional<QColor> FPenColor;  // the painter's pen colour since it began
 };
+
+// The Qt backend of a canvas on a control's surface; raises Exception for another backend's.
+TCanvasImpl& CanvasImplOf(TCanvas& canvas);
 
 }  // namespace vcl

@@ -7,39 +7,12 @@
 #include <QPixmap>
 #include <cstdlib>
 
-#include "vcl/Streaming.h"
 #include "vcl/qt/HostBridge.h"
 #include "vcl/qt/HostWidget.h"
 
 namespace vcl {
 
-TApplication* Application = nullptr;
-
 namespace {
-
-// The first windowed control in tab order, among the visible and enabled ones, whose TabStop
-// is on, searching into each control's own children after it.
-TWinControl* FirstTabStop(const TWinControl& parent) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    auto* control = dynamic_cast<TWinControl*>(parent.GetControl(i));
-    if (!control || !control->GetVisible() || !control->GetEnabled()) continue;
-    if (control->GetTabStop()) return control;
-    if (TWinControl* inner = FirstTabStop(*control)) return inner;
-  }
-  return nullptr;
-}
-
-// The control that takes the keys of a form where nothing has the focus: the first with
-// TabStop on, else the form's first visible and enabled windowed control (a panel that takes
-// no focus by tab still gets the keys of a window it stands on alone).
-TWinControl* FirstFocusControl(const TWinControl& form) {
-  if (TWinControl* control = FirstTabStop(form)) return control;
-  for (int i = 0; i < form.ControlCount(); ++i) {
-    auto* control = dynamic_cast<TWinControl*>(form.GetControl(i));
-    if (control && control->GetVisible() && control->GetEnabled()) return control;
-  }
-  return nullptr;
-}
 
 // Gives the key focus to FirstFocusControl unless a widget of the window has it.
 void FocusFirstControl(TForm& form) {
@@ -87,6 +60,15 @@ class TFormWindow : public QObject {
   TForm& FForm;
 };
 
+// A top-level window with the form's caption as its title.
+class TFormBridge : public TWidgetBridge {
+ public:
+  using TWidgetBridge::TWidgetBridge;
+  void FollowControl() override {
+    Widget()->setWindowTitle(QString::fromStdString(static_cast<TForm&>(FControl).GetCaption()));
+  }
+};
+
 // Notes the first paint of a window.
 class TPaintWatch : public QObject {
  public:
@@ -100,30 +82,14 @@ class TPaintWatch : public QObject {
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
-  SetVisible(false);
-  SetParentFont(false);  // a form has its own font
-}
-
-void TForm::SetCaption(const std::string& value) {
-  if (value == FCaption) return;
-  FCaption = value;
-  Changed();
-}
-
 std::unique_ptr<THostBridge> TForm::CreateHost() {
+  RequireApplication();
   auto* widget = new THostWidget(*this, nullptr);
   widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
   widget->setAutoFillBackground(true);
   new TFormFocus(*this, *widget);   // owned by the widget
   new TFormWindow(*this, *widget);  // likewise
-  return std::make_unique<THostBridge>(*this, widget);
-}
-
-void TForm::Changed() {
-  if (GetVisible() && !HandleAllocated()) HandleNeeded();  // a form gets its window when shown
-  TWinControl::Changed();
-  if (HandleAllocated()) HostWidgetOf(*this)->setWindowTitle(QString::fromStdString(FCaption));
+  return std::make_unique<TFormBridge>(*this, widget);
 }
 
 void TForm::Close() {
@@ -166,23 +132,6 @@ void TApplication::InitializeModule(HMODULE module) {
     throw EInvalidGraphic(std::string("The resource MAINICON of module ") + module->Name +
                           " is no icon");
   QApplication::setWindowIcon(QIcon(icon));
-}
-
-TForm* TApplication::CreateFormFrom(TComponentClass formClass, HMODULE module) {
-  if (!formClass->InheritsFrom(TForm::ClassInfo()) || !formClass->Create)
-    throw Exception("CreateForm: " + formClass->ClassName + " is no form class");
-  std::unique_ptr<TComponent> form(formClass->Create(this));
-  ReadComponentRes(module, *form);
-  auto* result = dynamic_cast<TForm*>(form.release());
-  if (!FMainForm) {
-    FMainForm = result;
-    FreeNotification(result);
-  }
-  return result;
-}
-
-void TApplication::Notification(TComponent* component, TOperation operation) {
-  if (operation == TOperation::opRemove && component == FMainForm) FMainForm = nullptr;
 }
 
 TApplication::~TApplication() {

@@ -8,9 +8,13 @@
 
 namespace vcl {
 
-QPoint HostPosition(const TControl& control) {
+QPoint HostPosition(int left, int top) {
   const auto clamp = [](int v) { return std::clamp(v, -32768, 32767); };
-  return {clamp(control.GetLeft()), clamp(control.GetTop())};
+  return {clamp(left), clamp(top)};
+}
+
+void RequireApplication() {
+  if (!qApp) throw Exception("No application: a window needs the QApplication to exist");
 }
 
 QFont ToQFont(const TFont& font) {
@@ -37,65 +41,86 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
   return s;
 }
 
-THostBridge::THostBridge(TWinControl& control, QWidget* widget)
+TWidgetBridge::TWidgetBridge(TWinControl& control, QWidget* widget)
     : FControl(control), FWidget(widget) {}
 
-THostBridge::~THostBridge() {
+TWidgetBridge::~TWidgetBridge() {
   delete FWidget.data();
 }
 
-void THostBridge::Apply() {
+void TWidgetBridge::SetParentWindow(THostBridge* parent) {
   if (!FWidget) return;
-  const TWinControl& c = FControl;
-  FWidget->setGeometry(QRect(HostPosition(c), QSize(c.GetWidth(), c.GetHeight())));
-  FWidget->setEnabled(c.GetEnabled());
-  FWidget->setToolTip(c.EffectiveShowHint() ? QString::fromStdString(c.GetHint()) : QString());
-  const bool shown = c.GetVisible() && (FWidget->parentWidget() || c.IsTopLevelWindow());
-  if (FWidget->isVisibleTo(FWidget->parentWidget()) != shown) FWidget->setVisible(shown);
+  const auto* bridge = dynamic_cast<TWidgetBridge*>(parent);
+  QWidget* wanted = bridge ? bridge->Widget() : nullptr;
+  // Without a parent control the window stays where a program has put it (in a layout, in a
+  // widget of its own); it only leaves the window of a parent control it no longer has.
+  if (FWidget->parentWidget() != wanted &&
+      (wanted || qobject_cast<THostWidget*>(FWidget->parentWidget())))
+    FWidget->setParent(wanted);
+}
+
+void TWidgetBridge::SetBounds(int left, int top, int width, int height) {
+  if (FWidget) FWidget->setGeometry(QRect(HostPosition(left, top), QSize(width, height)));
+}
+
+void TWidgetBridge::SetEnabled(bool enabled) {
+  if (FWidget) FWidget->setEnabled(enabled);
+}
+
+void TWidgetBridge::SetToolTip(const std::string& text) {
+  if (FWidget) FWidget->setToolTip(QString::fromStdString(text));
+}
+
+void TWidgetBridge::SetShown(bool shown) {
+  if (FWidget && FWidget->isVisibleTo(FWidget->parentWidget()) != shown) FWidget->setVisible(shown);
+}
+
+bool TWidgetBridge::HasParentWindow() const {
+  return FWidget && FWidget->parentWidget();
+}
+
+void TWidgetBridge::Repaint() {
+  if (FWidget) FWidget->repaint();
 }
 
 TSurfaceBridge::TSurfaceBridge(TCustomControl& control, QWidget* widget)
-    : THostBridge(control, widget),
-      FCanvas(std::make_unique<TCanvas>(std::make_unique<TCanvasImpl>(FSurface, *widget))) {}
+    : TWidgetBridge(control, widget) {
+  auto impl = std::make_unique<TCanvasImpl>(FImage, *widget);
+  FImpl = impl.get();
+  FCanvas = std::make_unique<TCanvas>(std::move(impl));
+}
 
 TSurfaceBridge::~TSurfaceBridge() {
   FlushCanvas();
 }
 
-void TSurfaceBridge::Apply() {
-  THostBridge::Apply();
-  if (!SurfaceFits()) FStale = true;
-}
-
 const TDeviceScale& TSurfaceBridge::Scale() const {
-  return FCanvas->Impl().Scale();
+  return FImpl->Scale();
 }
 
 TDeviceScale TSurfaceBridge::WindowScale() const {
   return TDeviceScale(Widget() ? Widget()->devicePixelRatioF() : 1);
 }
 
-bool TSurfaceBridge::SurfaceFits() const {
+bool TSurfaceBridge::SurfaceFits(int width, int height) const {
   const TDeviceScale scale = WindowScale();
-  const QSize size =
-      scale.Size(std::max(FControl.GetWidth(), 0), std::max(FControl.GetHeight(), 0));
-  return Scale() == scale && (FSurface.isNull() ? size.isEmpty() : FSurface.size() == size);
+  const QSize size = scale.Size(width, height);
+  return Scale() == scale && (FImage.isNull() ? size.isEmpty() : FImage.size() == size);
 }
 
-void TSurfaceBridge::EnsureSurfaceSize() {
-  if (SurfaceFits()) return;
+void TSurfaceBridge::SetBounds(int left, int top, int width, int height) {
+  TWidgetBridge::SetBounds(left, top, width, height);
+  if (!SurfaceFits(width, height)) FStale = true;
+}
+
+void TSurfaceBridge::PrepareSurface(int width, int height) {
+  FStale = false;
+  if (SurfaceFits(width, height)) return;
   FlushCanvas();
   const TDeviceScale scale = WindowScale();
-  const QSize size =
-      scale.Size(std::max(FControl.GetWidth(), 0), std::max(FControl.GetHeight(), 0));
-  FSurface = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
-  FCanvas->Impl().SetScale(scale);
-}
-
-void TSurfaceBridge::PaintSurface() {
-  EnsureSurfaceSize();
-  FStale = false;
-  static_cast<TCustomControl&>(FControl).Paint();
+  const QSize size = scale.Size(width, height);
+  FImage = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
+  FImpl->SetScale(scale);
 }
 
 void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
@@ -107,105 +132,34 @@ void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
 
 bool TSurfaceBridge::TakePaintNeeded() {
   // A window that went to a screen of another ratio is painted anew at that ratio.
-  const bool needed = !FShowOnly || FStale || !SurfaceFits();
+  const bool needed =
+      !FShowOnly || FStale || !SurfaceFits(FControl.GetWidth(), FControl.GetHeight());
   FShowOnly = false;
   return needed;
 }
 
 void TSurfaceBridge::FlushCanvas() {
-  if (FCanvas) FCanvas->Impl().End();
+  if (FCanvas) FCanvas->Backend().Flush();
 }
 
-// Windowed controls.
-
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
-
-TWinControl::~TWinControl() {
-  // Children leave first, so no host widget is deleted under them by Qt.
-  while (!FControls.empty()) FControls.back()->SetParent(nullptr);
-  FHost.reset();
-}
+// The windows of the platform's own windowed controls.
 
 std::unique_ptr<THostBridge> TWinControl::CreateHost() {
-  return std::make_unique<THostBridge>(*this, new THostWidget(*this, nullptr));
+  RequireApplication();
+  return std::make_unique<TWidgetBridge>(*this, new THostWidget(*this, nullptr));
 }
-
-bool TWinControl::HandleAllocated() const {
-  return FHost && FHost->Widget();
-}
-
-THostBridge* TWinControl::Bridge() const {
-  return HandleAllocated() ? FHost.get() : nullptr;
-}
-
-void TWinControl::HandleNeeded() {
-  if (HandleAllocated()) return;
-  if (!qApp) throw Exception("No application: a window needs the QApplication to exist");
-  FHost.reset();  // the bridge of a widget that Qt has deleted
-  FHost = CreateHost();
-  FHost->Widget()->setParent(GetParent() ? HostWidgetOf(*GetParent()) : nullptr);
-  FHost->Apply();
-  for (TControl* child : FControls) child->Changed();  // windowed or shown on this window
-}
-
-THostBridge& TWinControl::Window() {
-  HandleNeeded();
-  return *FHost;
-}
-
-QWidget* HostWidgetOf(TWinControl& control) {
-  return control.Window().Widget();
-}
-
-void TWinControl::Changed() {
-  const bool parentHasWindow = GetParent() && GetParent()->HandleAllocated();
-  if (!HandleAllocated() && parentHasWindow) HandleNeeded();
-  if (!HandleAllocated()) return;
-  QWidget* widget = FHost->Widget();
-  QWidget* wanted = parentHasWindow ? HostWidgetOf(*GetParent()) : nullptr;
-  // Without a parent control the window stays where a program has put it (in a layout, in a
-  // widget of its own); it only leaves the window of a parent control it no longer has.
-  if (widget->parentWidget() != wanted &&
-      (wanted || qobject_cast<THostWidget*>(widget->parentWidget())))
-    widget->setParent(wanted);
-  FHost->Apply();
-}
-
-void TWinControl::Refresh() {
-  if (HandleAllocated()) FHost->Widget()->repaint();
-}
-
-// Controls that paint themselves.
-
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
-
-TCustomControl::~TCustomControl() = default;
 
 std::unique_ptr<THostBridge> TCustomControl::CreateHost() {
+  RequireApplication();
   auto* widget = new THostWidget(*this, nullptr);
   auto bridge = std::make_unique<TSurfaceBridge>(*this, widget);
   widget->SetSurface(bridge.get());
   return bridge;
 }
 
-TCanvas& TCustomControl::GetCanvas() {
-  HandleNeeded();
-  return static_cast<TSurfaceBridge*>(Bridge())->Canvas();
-}
-
-void TCustomControl::PaintSurface() {
-  if (Bridge()) static_cast<TSurfaceBridge*>(Bridge())->PaintSurface();
-}
-
-void TCustomControl::Refresh() {
-  if (!Bridge()) return;
-  auto* bridge = static_cast<TSurfaceBridge*>(Bridge());
-  bridge->PaintSurface();
-  bridge->ShowRects({GetClientRect()});
-}
-
-void TCustomControl::ShowRects(const std::vector<TRect>& rects) {
-  if (Bridge()) static_cast<TSurfaceBridge*>(Bridge())->ShowRects(rects);
+QWidget* HostWidgetOf(TWinControl& control) {
+  const auto* bridge = dynamic_cast<TWidgetBridge*>(&control.Window());
+  return bridge ? bridge->Widget() : nullptr;
 }
 
 }  // namespace vcl

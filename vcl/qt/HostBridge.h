@@ -1,4 +1,5 @@
-// The backend window of a windowed control: its host QWidget, kept in step with the control.
+// The Qt side of a windowed control: its host QWidget, and the retained surface of a control
+// that paints itself.
 #pragma once
 
 #include <QImage>
@@ -6,22 +7,29 @@
 #include <QWidget>
 #include <memory>
 
+#include "vcl/Backend.h"
 #include "vcl/Controls.h"
 #include "vcl/qt/Color.h"
 #include "vcl/qt/DeviceScale.h"
 
 namespace vcl {
 
-class THostBridge {
+class TWidgetBridge : public THostBridge {
  public:
   // Takes ownership of the widget.
-  THostBridge(TWinControl& control, QWidget* widget);
-  virtual ~THostBridge();
+  TWidgetBridge(TWinControl& control, QWidget* widget);
+  ~TWidgetBridge() override;
 
   QWidget* Widget() const { return FWidget; }
   TWinControl& Control() const { return FControl; }
-  // Copies bounds, visibility, enabled state, hint and palette from the control.
-  virtual void Apply();
+  void SetParentWindow(THostBridge* parent) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetEnabled(bool enabled) override;
+  void SetToolTip(const std::string& text) override;
+  void SetShown(bool shown) override;
+  bool HasParentWindow() const override;
+  bool Exists() const override { return FWidget; }
+  void Repaint() override;
 
  protected:
   TWinControl& FControl;
@@ -30,22 +38,23 @@ class THostBridge {
   QPointer<QWidget> FWidget;
 };
 
-// The bridge of a control that paints itself: a retained surface of its client size in the
-// device pixels of its window, and the canvas on it.
-class TSurfaceBridge : public THostBridge {
+class TCanvasImpl;
+
+// The window of a control that paints itself, with its retained surface in the device pixels
+// of the window and the canvas on it.
+class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost {
  public:
   TSurfaceBridge(TCustomControl& control, QWidget* widget);
   ~TSurfaceBridge() override;
 
-  TCanvas& Canvas() { return *FCanvas; }
-  QImage& Surface() { return FSurface; }
+  TSurfaceHost* Surface() override { return this; }
+  TCanvas& Canvas() override { return *FCanvas; }
+  QImage& Image() { return FImage; }
   // The ratio the surface was made at.
   const TDeviceScale& Scale() const;
-  void Apply() override;
-  // Runs Paint into the surface now.
-  void PaintSurface();
-  // Asks the window to show these rectangles of the surface as they are.
-  void ShowRects(const std::vector<TRect>& rects);
+  void SetBounds(int left, int top, int width, int height) override;
+  void PrepareSurface(int width, int height) override;
+  void ShowRects(const std::vector<TRect>& rects) override;
   // Called from the widget's paint event: true when Paint must run first.
   bool TakePaintNeeded();
   // Ends drawing on the surface so it can be shown.
@@ -54,19 +63,20 @@ class TSurfaceBridge : public THostBridge {
  private:
   // The scale of the window's screen now.
   TDeviceScale WindowScale() const;
-  // Whether the surface has the control's size at the window's ratio.
-  bool SurfaceFits() const;
-  void EnsureSurfaceSize();
-  QImage FSurface;
+  // Whether the surface has this logical size at the window's ratio.
+  bool SurfaceFits(int width, int height) const;
+  QImage FImage;
+  TCanvasImpl* FImpl = nullptr;  // the backend of the canvas, which owns it
   std::unique_ptr<TCanvas> FCanvas;
   bool FShowOnly = false;
   bool FStale = true;
 };
 
-// Where a control's window stands: its position kept to the window system's 16-bit
-// coordinates, beyond which nothing can be seen, so that Qt's sums of position and size stay
-// inside 32 bits.
-QPoint HostPosition(const TControl& control);
+// Where a window stands: a position kept to the window system's 16-bit coordinates, beyond
+// which nothing can be seen, so that Qt's sums of position and size stay inside 32 bits.
+QPoint HostPosition(int left, int top);
+// Raises Exception unless the QApplication exists, which every window needs.
+void RequireApplication();
 // The Qt font of a platform font.
 QFont ToQFont(const TFont& font);
 // Qt modifiers and buttons as a shift state.

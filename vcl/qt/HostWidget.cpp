@@ -25,12 +25,12 @@ THostWidget::THostWidget(TWinControl& control, QWidget* parent)
 
 void THostWidget::paintEvent(QPaintEvent* event) {
   if (!FSurface) return;
-  if (FSurface->TakePaintNeeded()) FSurface->PaintSurface();
+  if (FSurface->TakePaintNeeded()) static_cast<TCustomControl&>(FControl).PaintSurface();
   FSurface->FlushCanvas();
   // The surface holds device pixels: each logical rectangle shows the device pixels it covers.
   const TDeviceScale& scale = FSurface->Scale();
   QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r, FSurface->Surface(), scale.Rect(r));
+  for (const QRect& r : event->region()) painter.drawImage(r, FSurface->Image(), scale.Rect(r));
 }
 
 void THostWidget::resizeEvent(QResizeEvent* event) {
@@ -49,7 +49,7 @@ void THostWidget::moveEvent(QMoveEvent* event) {
 // geometry the bridge gave, whose position is kept to the window system's coordinates.
 void THostWidget::FollowGeometry() {
   TWinControl& c = FControl;
-  const QRect shown(HostPosition(c), QSize(c.GetWidth(), c.GetHeight()));
+  const QRect shown(HostPosition(c.GetLeft(), c.GetTop()), QSize(c.GetWidth(), c.GetHeight()));
   if (isWindow()) {
     if (size() != shown.size()) c.SetBounds(c.GetLeft(), c.GetTop(), width(), height());
   } else if (geometry() != shown) {

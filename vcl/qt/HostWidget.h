@@ -34,6 +34,7 @@ class THostWidget : public QWidget {
 };
 
 // The Qt widget that hosts a windowed control, made if needed; any Qt program can embed it.
+// nullptr when the control's window is none of Qt's (a test's fake).
 QWidget* HostWidgetOf(TWinControl& control);
 
 // The virtual-key code of a Qt key, 0 when it has none. The keypad's keys with NumLock off

@@ -49,8 +49,9 @@ void TLabel::Changed() {
   label->setEnabled(GetEnabled());
   label->setToolTip(EffectiveShowHint() ? QString::fromStdString(GetHint()) : QString());
   const QSize text = label->sizeHint();
-  label->setGeometry(QRect(HostPosition(*this), QSize(std::max(GetWidth(), text.width()),
-                                                      std::max(GetHeight(), text.height()))));
+  label->setGeometry(
+      QRect(HostPosition(GetLeft(), GetTop()),
+            QSize(std::max(GetWidth(), text.width()), std::max(GetHeight(), text.height()))));
   label->setVisible(GetVisible());
 }
 

@@ -1,0 +1,16 @@
+#include "vcl/Buttons.h"
+
+#include "vcl/Backend.h"
+
+namespace vcl {
+
+TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner) {}
+
+TBitBtn::~TBitBtn() = default;
+
+void TBitBtn::SetGlyph(const TBitmap& value) {
+  FGlyph.Assign(value);
+  Changed();
+}
+
+}  // namespace vcl
