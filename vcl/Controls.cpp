@@ -262,13 +262,14 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 TCustomControl::~TCustomControl() = default;
 
 TSurfaceHost* TCustomControl::Surface() const {
-  return Bridge() ? Bridge()->Surface() : nullptr;
+  THostBridge* bridge = Bridge();
+  return bridge ? bridge->Surface() : nullptr;
 }
 
 TCanvas& TCustomControl::GetCanvas() {
-  HandleNeeded();
-  if (!Surface()) throw Exception("The window of " + ClassName() + " keeps no surface to draw on");
-  return Surface()->Canvas();
+  TSurfaceHost* surface = Window().Surface();
+  if (!surface) throw Exception("The window of " + ClassName() + " keeps no surface to draw on");
+  return surface->Canvas();
 }
 
 void TCustomControl::PaintSurface() {
