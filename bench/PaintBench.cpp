@@ -45,10 +45,10 @@ void BM_PanelFullPaintAtLimits(benchmark::State& state) {
   panel->SetBorderWidth(frame);
   panel->SetBevelWidth(frame);
   panel->GetFont().SetHeight(state.range(0) ? -vcl::MaxExtent : -11);
-  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
   for (auto _ : state) {
     panel->PaintSurface();
-    canvas.End();
+    canvas.Flush();
   }
 }
 BENCHMARK(BM_PanelFullPaintAtLimits)->Arg(0)->Arg(1)->Arg(2);
@@ -58,11 +58,11 @@ void BM_LargestPanelPaint(benchmark::State& state) {
   const auto panel = MakePanel();
   panel->SetBounds(0, 0, vcl::MaxExtent, vcl::MaxExtent);
   panel->SetBevelWidth(vcl::MaxFrameWidth);
-  vcl::TCanvasImpl& canvas = panel->GetCanvas().Impl();
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
   panel->PaintSurface();
   for (auto _ : state) {
     panel->PaintSurface();
-    canvas.End();
+    canvas.Flush();
   }
 }
 BENCHMARK(BM_LargestPanelPaint)->Unit(benchmark::kMillisecond);
