@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "calpanel/CalendarPanel.h"
+#include "tests/common/ParamName.h"
 #include "ui_CalendarForm.h"
 #include "vcl/Windows.h"
 
@@ -125,7 +126,6 @@ const BadCase bad[] = {
     {"NoSuchDay", "selectedDate", "<date><year>2023</year><month>2</month><day>30</day></date>",
      "selectedDate (invalid)"},
 };
-INSTANTIATE_TEST_SUITE_P(Values, BadFormValue, testing::ValuesIn(bad),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, BadFormValue, testing::ValuesIn(bad), testutil::ParamName());
 
 }  // namespace
