@@ -7,14 +7,7 @@
 set -uo pipefail
 designer=$1 plugins=$2 form=$3 grab=$4 shot=$5
 [ -x "$designer" ] || { echo "SKIP: no Qt Designer program ($designer)"; exit 77; }
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../common/scratch.sh"
 fail() {
   echo "FAIL: $*"
   grep -v '^qt\.core\|^ \|^$' "$work/err" | head -40
@@ -24,13 +17,13 @@ fail() {
 # A fresh settings folder: no remembered layout or plugin paths of another run.
 export XDG_CONFIG_HOME=$work/config
 QT_PLUGIN_PATH=$plugins QT_DEBUG_PLUGINS=1 "$designer" "$form" >"$work/out" 2>"$work/err" &
-pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name 'Qt Designer' | head -n 1)
+app_pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name 'Qt Designer' | head -n 1)
 [ -n "$win" ] || fail "no Designer window"
 xdotool windowsize --sync "$win" 1024 768 2>/dev/null
 xdotool windowmove --sync "$win" 0 0 2>/dev/null
 sleep 2
-kill -0 "$pid" 2>/dev/null || fail "Designer ended"
+kill -0 "$app_pid" 2>/dev/null || fail "Designer ended"
 
 plugin=$plugins/designer/libcalendarpanel_designer.so
 grep -qF "\"$plugin\" loaded library" "$work/err" || fail "Designer did not load $plugin"
@@ -46,5 +39,5 @@ xdotool sleep 0.5 mousemove 420 190 click 1
 xdotool sleep 0.5 mousemove 717 314 click 1 sleep 0.3 type --delay 30 Date
 sleep 0.8
 "$grab" "$shot" || fail "no screenshot"
-kill -0 "$pid" 2>/dev/null || fail "Designer ended"
+kill -0 "$app_pid" 2>/dev/null || fail "Designer ended"
 echo "PASS: Designer loaded $plugin and made the form's calendar; screenshot in $shot"

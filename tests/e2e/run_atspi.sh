@@ -9,20 +9,12 @@ demo=$1
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-work=$(mktemp -d)
-demo_pid=
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+source "$(dirname "$0")/../common/scratch.sh"
 
 # The C locale names the days as the client expects them.
 LC_ALL=C "$demo" >"$work/demo.out" 2>"$work/demo.err" &
-demo_pid=$!
-if ! "$python" "$(dirname "$0")/atspi_client.py" "$demo_pid"; then
+app_pid=$!
+if ! "$python" "$(dirname "$0")/atspi_client.py" "$app_pid"; then
   echo "FAIL: the client did not read the expected days"
   echo "--- demo:"
   cat "$work/demo.out" "$work/demo.err"

@@ -6,15 +6,7 @@
 set -uo pipefail
 app=$1
 shot=$2
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+source "$(dirname "$0")/../common/scratch.sh"
 
 fail() {
   echo "FAIL: $*"

@@ -7,14 +7,7 @@
 set -uo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../common/scratch.sh"
 fail() {
   echo "FAIL: $*"
   exit 1
