@@ -31,8 +31,11 @@ grep -iE "unable to create a custom widget|cannot load library|incompatible qt l
 not a valid qt plugin|calpanel::CalendarPanel.*(warning|error)" "$work/err" >"$work/bad" &&
   fail "Designer reports: $(cat "$work/bad")"
 
-# For the screenshot: the widget box filtered to the calendar with the Samples group open, the
-# calendar selected on the form and the property editor showing its date properties.
+# For the screenshot: the form area widened (the docks' edges dragged aside) so the whole form
+# shows, the widget box filtered to the calendar with the Samples group open, the calendar
+# selected on the form and the property editor showing its date properties.
+xdotool mousemove 259 400 mousedown 1 sleep 0.2 mousemove 230 400 sleep 0.2 mouseup 1
+xdotool sleep 0.3 mousemove 509 400 mousedown 1 sleep 0.2 mousemove 600 400 sleep 0.2 mouseup 1
 xdotool mousemove 55 91 click 1 sleep 0.3 type --delay 30 Calendar
 xdotool sleep 0.5 mousemove 135 155 click --repeat 2 --delay 120 1
 xdotool sleep 0.5 mousemove 420 190 click 1
