@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool    # a real X display for the end-to-end tests
   dbus at-spi2-core python3-pyatspi  # the accessibility bus and a screen reader's client
   clang libclang-rt-dev # the form reader's fuzz target (libFuzzer)
+  clang-format          # the style test
 )
 
 missing=()

@@ -214,8 +214,8 @@ TComponentClass TControl::ClassInfo() {
               2, Property<C, int>("Top", IntegerType, std::nullopt, &C::GetTop, &C::SetTop)))
           .AddUnpublished(Leading(
               3, Property<C, int>("Width", SizeType, std::nullopt, &C::GetWidth, &C::SetWidth)))
-          .AddUnpublished(Leading(4, Property<C, int>("Height", SizeType, std::nullopt,
-                                                      &C::GetHeight, &C::SetHeight)))
+          .AddUnpublished(Leading(
+              4, Property<C, int>("Height", SizeType, std::nullopt, &C::GetHeight, &C::SetHeight)))
           .AddUnpublished(Property<C, TAlign>("Align", AlignType, static_cast<std::int64_t>(alNone),
                                               &C::GetAlign, &C::SetAlign))
           .AddUnpublished(WithStored(
@@ -297,8 +297,8 @@ TComponentClass TCustomPanel::ClassInfo() {
           .AddUnpublished(Property<C, TBevelCut>("BevelOuter", BevelCutType,
                                                  static_cast<std::int64_t>(bvRaised),
                                                  &C::GetBevelOuter, &C::SetBevelOuter))
-          .AddUnpublished(
-              Property<C, int>("BevelWidth", FrameWidthType, 1, &C::GetBevelWidth, &C::SetBevelWidth))
+          .AddUnpublished(Property<C, int>("BevelWidth", FrameWidthType, 1, &C::GetBevelWidth,
+                                           &C::SetBevelWidth))
           .AddUnpublished(Property<C, TBorderStyle>("BorderStyle", BorderStyleType,
                                                     static_cast<std::int64_t>(bsNone),
                                                     &C::GetBorderStyle, &C::SetBorderStyle))
