@@ -1,7 +1,7 @@
 // Week numbers under both conventions (with weeks from Monday, the ISO 8601 numbers), in
-// whole-day integer arithmetic: the year of the date and its 1 January in one pass, the start
-// of its week 1, and the start of the year before or after only for the dates that may count
-// from it.
+// whole-day integer arithmetic: a whole day by the Thursday of its week, in one pass over that
+// Thursday's year; a date with a time of day by the start of week 1 of its year, and of the year
+// before or after only for the dates that may count from it.
 #include "calendar/WeekNumbers.h"
 
 #include "calendar/Arithmetic.h"
@@ -13,9 +13,11 @@ namespace {
 // Days here count from 1 March 0000 (a Wednesday), so that no day of the range is negative.
 constexpr std::int64_t MarchZero = 719468 + vcl::SerialEpoch;
 
-// The year of a serial day of the range and its 1 January, in one pass of the civil-date
-// algorithm (vcl/CivilDate.h): the year is found in its era of 400 years, and 1 January from
-// the day's place in a year that begins on 1 March.
+// The year of a serial day of the range and its 1 January. The day is found in its century
+// and in its year of a century, both counted from 1 March, by Neri and Schneider's
+// multiplications ("Euclidean affine functions and their application to calendar
+// algorithms"); January and February belong to the civil year after the one that began on
+// 1 March.
 struct TYearOfDay {
   std::int64_t Year;
   std::uint32_t January;  // 1 January, counted from 1 March 0000
@@ -23,17 +25,18 @@ struct TYearOfDay {
 
 constexpr TYearOfDay YearOfDay(std::int64_t serial) {
   const auto z = static_cast<std::uint32_t>(serial + MarchZero);  // [306, 3652364]
-  const std::uint32_t era = z / 146097;                           // [0, 24]
-  const std::uint32_t doe = z - era * 146097;                     // [0, 146096]
-  const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365], 1 March 0
-  const std::int64_t marchYear = era * 400 + yoe;                     // [0, 9999]
-  // January and February (from day 306 on) belong to the next civil year, whose 1 January is
-  // day 306 of this one; the civil year of March to December began 59 days (60 in a leap year)
-  // before this 1 March.
-  const bool early = doy >= 306;
-  const std::int64_t year = early ? marchYear + 1 : marchYear;  // [1, 9999]
-  return {year, early ? z - doy + 306 : z - doy - 59 - (vcl::IsLeapYear(year) ? 1 : 0)};
+  const std::uint32_t n1 = 4 * z + 3;
+  const std::uint32_t century = n1 / 146097;  // [0, 99]
+  const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+  const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+  const auto ofCentury = static_cast<std::uint32_t>(p2 >> 32);             // [0, 99]
+  const std::uint32_t doy = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365], 1 March 0
+  const std::int64_t marchYear = 100 * century + ofCentury;                // [0, 9999]
+  // From day 306 on, 1 January is day 306 of this year; before it, the civil year of March to
+  // December began 59 days (60 in a leap year) before this 1 March.
+  if (doy >= 306) return {marchYear + 1, z - doy + 306};
+  const bool leap = ofCentury % 4 == 0 && (ofCentury != 0 || century % 4 == 0);
+  return {marchYear, z - doy - 59 - (leap ? 1 : 0)};
 }
 
 // The serial day of the first day of week 1 of the year that begins on jan1: a 1 January after
@@ -65,27 +68,42 @@ constexpr std::int64_t FirstWeekStart(std::uint32_t jan1, TConvention convention
   return serial;
 }
 
-// The week number of a value, its serial day as an integer when it is a whole day (the
-// comparisons and the difference are then the same, and cheaper), the date itself otherwise.
-template <typename T>
-int WeekNoOf(T value, const TYearOfDay& year, TConvention convention) {
+// The week number of a whole day: every week holds one Thursday, and the week counts in the
+// year of its Thursday, as that Thursday's ordinal day divided by 7, plus 1. The Thursday of a
+// week of the range always lies in 1..9999 (1 January 0001 is a Monday, 31 December 9999 a
+// Friday).
+int WholeDayWeekNo(std::int64_t serial, TConvention convention) {
+  const bool german = convention == TConvention::German;
+  // Days since the week start, as in FirstWeekStart; the Thursday is 3 days after a Monday, 4
+  // after a Sunday.
+  const auto z = static_cast<std::uint32_t>(serial + MarchZero);
+  const std::uint32_t since = (z + (german ? 2 : 3)) % 7;
+  const std::int64_t thursday = serial - since + (german ? 3 : 4);
+  const std::uint32_t ordinal =
+      static_cast<std::uint32_t>(thursday + MarchZero) - YearOfDay(thursday).January;
+  return static_cast<int>(ordinal / 7) + 1;
+}
+
+// The week number of a date with a time of day: the comparisons and the difference with the
+// week starts take the date itself.
+int PartDayWeekNo(TDateTime value, const TYearOfDay& year, TConvention convention) {
   const auto [y, jan1] = year;
   const std::int64_t start = FirstWeekStart(jan1, convention);
   std::int64_t counting = start;
   // Week 1 of the next year begins 52 or 53 weeks after this year's, so only the dates from
   // the 52nd week on may count from it; the neighbouring years are looked at only inside the
   // supported range. A year is 365 days, or 366 in a leap year.
-  if (value >= static_cast<T>(start + 364)) {
+  if (value >= static_cast<TDateTime>(start + 364)) {
     if (y <= 9998) {
       const std::int64_t next =
           FirstWeekStart(jan1 + 365 + (vcl::IsLeapYear(y) ? 1 : 0), convention);
-      if (static_cast<T>(next) <= value) counting = next;
+      if (static_cast<TDateTime>(next) <= value) counting = next;
     }
-  } else if (static_cast<T>(start) > value && y >= 2) {
+  } else if (static_cast<TDateTime>(start) > value && y >= 2) {
     counting = FirstWeekStart(jan1 - 365 - (vcl::IsLeapYear(y - 1) ? 1 : 0), convention);
   }
   // The difference lies in (-1, 371): its whole part toward zero, Trunc's, is never negative.
-  return static_cast<int>(static_cast<unsigned>(value - static_cast<T>(counting)) / 7) + 1;
+  return static_cast<int>(static_cast<unsigned>(value - static_cast<TDateTime>(counting)) / 7) + 1;
 }
 
 }  // namespace
@@ -96,9 +114,8 @@ TDateTime JulDate1stWeek(TDateTime date, TConvention convention) {
 
 int WeekNo(TDateTime date, TConvention convention) {
   const std::int64_t day = DayOf(date);
-  const TYearOfDay year = YearOfDay(day);
-  if (static_cast<TDateTime>(day) == date) return WeekNoOf(day, year, convention);
-  return WeekNoOf(date, year, convention);
+  if (static_cast<TDateTime>(day) == date) return WholeDayWeekNo(day, convention);
+  return PartDayWeekNo(date, YearOfDay(day), convention);
 }
 
 }  // namespace calendar

@@ -176,7 +176,9 @@ class TCalenPnl : public vcl::TCustomPanel {
   TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));
   void Layout();
   // The date model's convention for GermanDate.
-  calendar::TConvention Convention() const;
+  calendar::TConvention Convention() const {
+    return FGermanDate ? calendar::TConvention::German : calendar::TConvention::English;
+  }
   // Selects a date for SetMonth, SetDay and SetYear: the event, the rebuild, the repaint.
   void SelectDate(int year, int month, int day);
   // Sets Year, Month and Day from CalendarDate.

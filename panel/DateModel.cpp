@@ -13,10 +13,6 @@ constinit const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH = [] {
   return table;
 }();
 
-calendar::TConvention TCalenPnl::Convention() const {
-  return FGermanDate ? calendar::TConvention::German : calendar::TConvention::English;
-}
-
 int TCalenPnl::rDayOfWeek(TDateTime date) const {
   return calendar::DayColumn(date, Convention());
 }
