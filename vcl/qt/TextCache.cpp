@@ -108,6 +108,8 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   const QString s = QString::fromStdString(text);
   TLaidText laid;
   QTextLayout layout(s, face.Font);
+  // Keeps the shaped glyphs past endLayout, so that glyphRuns does not shape the text again.
+  layout.setCacheEnabled(true);
   layout.beginLayout();
   const QTextLine line = layout.createLine();
   layout.endLayout();
