@@ -6,12 +6,10 @@ namespace calendar {
 
 namespace {
 
-// A cell label: the marker, then the day number (appended: GCC 12 at -O3 reports a false
-// -Wrestrict for operator+ on a one-character literal).
+// A cell label: the marker, then the day number 1..31.
 std::string Label(char marker, int day) {
-  std::string label(1, marker);
-  label += std::to_string(day);
-  return label;
+  if (day < 10) return {marker, static_cast<char>('0' + day)};
+  return {marker, static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
 }
 
 }  // namespace
