@@ -1,5 +1,6 @@
 // Dates as text, with the day and month names of the locale tables.
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 #include "vcl/System.h"
 
@@ -7,10 +8,13 @@ namespace vcl {
 
 namespace {
 
+// A value of a date (never negative) in decimal, with leading zeros to the width.
 std::string Digits(int value, int width) {
   char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
+  const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+  std::string out(static_cast<std::size_t>(std::max(width - static_cast<int>(end - text), 0)), '0');
+  out.append(text, static_cast<std::size_t>(end - text));
+  return out;
 }
 
 // The name of entry i of a table, empty for a day or month that does not exist.
