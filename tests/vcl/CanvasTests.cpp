@@ -315,6 +315,53 @@ TEST_F(CanvasTest, TextWidthIsTheFontMetricsAdvance) {
     }
 }
 
+// A new text is drawn from its layout, from its second use on from its glyph runs, taken from
+// that layout while it is held or from the text shaped again: each way gives the same pixels,
+// for texts with kerning, ligatures, marks, right-to-left letters, tabs and spaces.
+TEST_F(CanvasTest, TextFromItsLayoutEqualsItsGlyphRuns) {
+  const char* texts[] = {"1",
+                         "28",
+                         "KW",
+                         "Fr",
+                         "M\xC3\xA4rz 2024",
+                         "September 2024",
+                         "AVAWAY Te",
+                         "office",
+                         "a\xCC\x81",
+                         "\xD7\xA9\xD7\x91\xD7\xAA 12",
+                         "\t1",
+                         "  "};
+  TTextCache& cache = TTextCache::Shared();
+  const auto draw = [&](const TLaidText& laid) {
+    QImage image(Scale().Size(200, 40), QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QPainter painter(&image);
+    painter.setPen(QColor(0, 0, 128));
+    DrawRuns(painter, laid, QPoint(Scale().Length(10), Scale().Length(28)), Scale().Ratio());
+    return image;
+  };
+  for (const FontCase& f : FontCases) {
+    UseFont(f.face, f.height, f.style);
+    const TFontFace& face = cache.Face(canvas().Font, Scale());
+    for (const bool shapedAgain : {false, true}) {
+      for (std::size_t i = 0; i < TTextCache::MaxTexts; ++i) {  // none of the texts stays held
+        const std::string number = std::to_string(i);
+        cache.Lay(face, "x" + number);
+      }
+      for (const char* text : texts) {
+        const TLaidText& laid = cache.Lay(face, text);
+        ASSERT_TRUE(laid.Layout) << "\"" << text << "\" is new";
+        const QImage fromLayout = draw(laid);
+        if (shapedAgain) cache.Lay(face, std::string("y") + text);  // lets go of the layout
+        cache.Lay(face, text);
+        ASSERT_FALSE(laid.Layout) << "\"" << text << "\" has its glyph runs";
+        EXPECT_EQ(draw(laid), fromLayout) << f.face << " " << f.height << " \"" << text << "\""
+                                          << (shapedAgain ? " shaped again" : "");
+      }
+    }
+  }
+}
+
 // The cache makes room one text at a time, the least recently used first; a text that left
 // draws the same pixels when it comes back.
 TEST_F(CanvasTest, CacheEvictsTheLeastRecentlyUsedTextAndItDrawsTheSameWhenBack) {

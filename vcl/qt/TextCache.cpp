@@ -47,11 +47,26 @@ QRect InkOf(const QImage& image, const QRect& region, QRgb background) {
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// One line of the text, shaped; the shaped glyphs stay past endLayout, for drawing the layout
+// and for taking its glyph runs.
+std::unique_ptr<QTextLayout> Shaped(const QString& text, const QFont& font) {
+  auto layout = std::make_unique<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
+}
+
 }  // namespace
 
 void DrawRuns(QPainter& painter, const TLaidText& laid, const QPoint& origin, qreal ratio) {
   painter.setTransform(QTransform(ratio, 0, 0, ratio, origin.x(), origin.y()));
-  for (const QGlyphRun& run : laid.Runs) painter.drawGlyphRun(QPointF(0, -laid.LayoutAscent), run);
+  const QPointF top(0, -laid.LayoutAscent);
+  if (laid.Layout)
+    laid.Layout->draw(&painter, top);
+  else
+    for (const QGlyphRun& run : laid.Runs) painter.drawGlyphRun(top, run);
   painter.resetTransform();
 }
 
@@ -98,31 +113,39 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   if (const auto it = FIndex.find(key); it != FIndex.end()) {
     FTexts.splice(FTexts.begin(), FTexts, it->second);
     TLaidText& laid = it->second->Laid;
-    if (!laid.Ink) laid.Ink = ProbeInk(laid, face);
+    if (!laid.Ink) {
+      if (&laid == FFresh) FFresh = nullptr;
+      if (!laid.Layout) laid.Layout = Shaped(QString::fromStdString(text), face.Font);
+      laid.Runs = laid.Layout->glyphRuns();
+      laid.Layout.reset();
+      laid.Ink = ProbeInk(laid, face);
+    }
     return laid;
   }
+  ReleaseFresh();
   if (FTexts.size() == MaxTexts) {
     FIndex.erase(FTexts.back().Key);
     FTexts.pop_back();
   }
   const QString s = QString::fromStdString(text);
   TLaidText laid;
-  QTextLayout layout(s, face.Font);
-  // Keeps the shaped glyphs past endLayout, so that glyphRuns does not shape the text again.
-  layout.setCacheEnabled(true);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  laid.Layout = Shaped(s, face.Font);
+  const QTextLine line = laid.Layout->lineAt(0);
   laid.LayoutAscent = line.isValid() ? line.ascent() : 0;
   // The line's advance is the width QFontMetrics gives, without shaping the text again; only
   // QFontMetrics stops at a U+009C (Qt's mark between length variants of a text).
   laid.Width = s.contains(QChar(0x9C)) ? QFontMetrics(face.Font).horizontalAdvance(s)
                : line.isValid()        ? qRound(line.horizontalAdvance())
                                        : 0;
-  laid.Runs = layout.glyphRuns();
   FTexts.push_front({key, std::move(laid)});
   FIndex.emplace(std::move(key), FTexts.begin());
-  return FTexts.front().Laid;
+  FFresh = &FTexts.front().Laid;
+  return *FFresh;
+}
+
+void TTextCache::ReleaseFresh() {
+  if (FFresh) FFresh->Layout.reset();
+  FFresh = nullptr;
 }
 
 bool TTextCache::Holds(const TFontFace& face, const std::string& text) const {
@@ -130,6 +153,7 @@ bool TTextCache::Holds(const TFontFace& face, const std::string& text) const {
 }
 
 void TTextCache::DropTextsOf(const TFontFace& face) {
+  ReleaseFresh();
   for (auto it = FTexts.begin(); it != FTexts.end();) {
     if (it->Key.Face != &face) {
       ++it;

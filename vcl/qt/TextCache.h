@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QTextLayout>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -38,7 +39,11 @@ struct TLaidText {
   // The device pixels the glyphs touch, relative to the origin on the baseline; probed when
   // the text is drawn again, so that a text drawn once (a month not shown before) costs no probe.
   std::optional<QRect> Ink;
-  QList<QGlyphRun> Runs;         // the shaped glyphs, relative to the layout's top
+  // A new text is drawn from its shaped layout, held only until the next new text is laid. On
+  // its second use, with the probe, come its glyph runs, from that layout while it is held, else
+  // from the text shaped again; so a text drawn once holds neither, and makes no glyph runs.
+  std::unique_ptr<QTextLayout> Layout;
+  QList<QGlyphRun> Runs;         // relative to the layout's top
   qreal LayoutAscent = 0;        // the baseline's distance from the layout's top
   std::vector<TTextTile> Tiles;  // most recently used first
 };
@@ -58,8 +63,9 @@ struct TFontFace {
   }
 };
 
-// Draws the laid text's glyphs with the painter's pen at the device resolution, the baseline's
-// origin at a whole device pixel, so that a text gives the same pixels wherever it stands.
+// Draws the laid text's glyphs (from its layout while it holds one, else its glyph runs) with
+// the painter's pen at the device resolution, the baseline's origin at a whole device pixel, so
+// that a text gives the same pixels wherever it stands.
 void DrawRuns(QPainter& painter, const TLaidText& laid, const QPoint& origin, qreal ratio);
 
 class TTextCache {
@@ -75,7 +81,8 @@ class TTextCache {
 
   // The face of a platform font (its colour plays no part) at a device pixel ratio.
   const TFontFace& Face(const TFont& font, const TDeviceScale& scale);
-  // The text laid out in the face; from its second use on with its ink.
+  // The text laid out in the face, to be drawn before another new text is laid; from its second
+  // use on with its glyph runs and its ink.
   TLaidText& Lay(const TFontFace& face, const std::string& text);
   // The laid text drawn on a box of that device size in these colours.
   const QImage& Tile(const TFontFace& face, TLaidText& laid, const QSize& box, const QColor& pen,
@@ -104,11 +111,14 @@ class TTextCache {
   // The device pixels the glyphs really touch, relative to the origin on the baseline.
   QRect ProbeInk(const TLaidText& laid, const TFontFace& face);
   void DropTextsOf(const TFontFace& face);
+  // Lets go of the layout of the text laid last, if it still holds it.
+  void ReleaseFresh();
 
   std::vector<std::unique_ptr<TFontFace>> FFaces;  // most recently used first
   std::list<TEntry> FTexts;                        // most recently used first
   std::unordered_map<TKey, std::list<TEntry>::iterator, THash> FIndex;
   QImage FScratch;
+  TLaidText* FFresh = nullptr;  // the text laid last, while it holds its layout
 };
 
 }  // namespace vcl
