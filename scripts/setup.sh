@@ -6,12 +6,14 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev          # Widgets, Test, the offscreen and xcb platforms, BMP and PNG
   qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev designer-qt6  # the Designer plugin
+  libxcursor1           # loaded by Qt's xcb platform at run time, not a package dependency
   fonts-dejavu-core     # the sans-serif face the panels draw with
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool    # a real X display for the end-to-end tests
   dbus at-spi2-core python3-pyatspi  # the accessibility bus and a screen reader's client
   clang libclang-rt-dev # the form reader's fuzz target (libFuzzer)
   clang-format          # the style test
+  dpkg-dev              # dpkg-shlibdeps, for the dependencies of the Debian packages
 )
 
 missing=()
