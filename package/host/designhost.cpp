@@ -81,10 +81,28 @@ void WriteScreenshot(vcl::TApplication& app, const std::string& className,
   std::cout << "Screenshot of a new " << className << " written to " << file << "\n";
 }
 
+// The first option that is not one of designhost's: an option in the package's place, or
+// another word where --picture or --create belongs.
+const char* UnknownOption(int argc, char** argv) {
+  if (argc >= 2 && argv[1][0] == '-') return argv[1];
+  for (int i = 2; i < argc; i += 3)
+    if (std::strcmp(argv[i], "--picture") != 0 && std::strcmp(argv[i], "--create") != 0)
+      return argv[i];
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vcl::TApplication app(argc, argv);  // takes its own options (-platform ...) out of argv
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::cout << Usage;
+    return 0;
+  }
+  if (const char* option = UnknownOption(argc, argv)) {
+    std::cerr << "designhost: unknown option " << option << "\n" << Usage;
+    return 2;
+  }
   if (argc < 2 || (argc - 2) % 3 != 0) {
     std::cerr << Usage;
     return 2;
@@ -96,10 +114,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; i += 3) {
       if (std::strcmp(argv[i], "--picture") == 0)
         WritePicture(argv[i + 1], argv[i + 2]);
-      else if (std::strcmp(argv[i], "--create") == 0)
-        WriteScreenshot(app, argv[i + 1], argv[i + 2]);
       else
-        throw vcl::Exception(std::string("unknown option ") + argv[i] + "\n" + Usage);
+        WriteScreenshot(app, argv[i + 1], argv[i + 2]);
     }
     vcl::UnloadPackage(package);
   } catch (const std::exception& e) {
