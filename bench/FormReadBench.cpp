@@ -2,9 +2,9 @@
 // starting up does it.
 #include <benchmark/benchmark.h>
 
+#include "calpanel/vcl/Resources.h"
+#include "calpanel/vcl/Streaming.h"
 #include "demo/Unit1.h"
-#include "vcl/Resources.h"
-#include "vcl/Streaming.h"
 
 namespace {
 

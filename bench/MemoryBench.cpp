@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "panel/Calpnl.h"
-#include "vcl/Backend.h"
-#include "vcl/Forms.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Forms.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QImage>
 #include <memory>
 
-#include "panel/Calpnl.h"
-#include "vcl/Backend.h"
-#include "vcl/Windows.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace {
 

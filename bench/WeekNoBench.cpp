@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "calendar/WeekNumbers.h"
-#include "panel/Calpnl.h"
+#include "calpanel/calendar/WeekNumbers.h"
+#include "calpanel/panel/Calpnl.h"
 #include "tests/common/ChronoOracle.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // first and last day of a week, the day of the year and the validity of a date.
 #pragma once
 
-#include "calendar/Convention.h"
-#include "vcl/DateRoutines.h"
+#include "calpanel/calendar/Convention.h"
+#include "calpanel/vcl/DateRoutines.h"
 
 namespace calendar {
 

@@ -1,5 +1,5 @@
 // Holiday and marked-day keys.
-#include "calendar/Holidays.h"
+#include "calpanel/calendar/Holidays.h"
 
 namespace calendar {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/Convention.h"
+#include "calpanel/calendar/Convention.h"
 
 namespace calendar {
 

@@ -1,6 +1,6 @@
 // The month grid's cells: labels and facts from one pass over the 42 cells.
-#include "calendar/Arithmetic.h"
-#include "calendar/MonthGrid.h"
+#include "calpanel/calendar/Arithmetic.h"
+#include "calpanel/calendar/MonthGrid.h"
 
 namespace calendar {
 

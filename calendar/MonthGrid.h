@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/Convention.h"
-#include "vcl/System.h"
+#include "calpanel/calendar/Convention.h"
+#include "calpanel/vcl/Indexed.h"
 
 namespace calendar {
 

@@ -2,9 +2,9 @@
 // whole-day integer arithmetic: a whole day by the Thursday of its week, in one pass over that
 // Thursday's year; a date with a time of day by the start of week 1 of its year, and of the year
 // before or after only for the dates that may count from it.
-#include "calendar/WeekNumbers.h"
+#include "calpanel/calendar/WeekNumbers.h"
 
-#include "calendar/Arithmetic.h"
+#include "calpanel/calendar/Arithmetic.h"
 
 namespace calendar {
 

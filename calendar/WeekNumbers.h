@@ -2,8 +2,8 @@
 // in the week that holds it, from week 1 of its own year, of the year before or of the next.
 #pragma once
 
-#include "calendar/Convention.h"
-#include "vcl/DateRoutines.h"
+#include "calpanel/calendar/Convention.h"
+#include "calpanel/vcl/DateRoutines.h"
 
 namespace calendar {
 

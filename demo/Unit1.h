@@ -2,9 +2,9 @@
 // resource "TFORM1".
 #pragma once
 
-#include "panel/Calpnl.h"
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/StdCtrls.h"
 
 class TForm1 : public vcl::TForm {
  public:

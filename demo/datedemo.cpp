@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "calpanel/vcl/Forms.h"
 #include "demo/Unit1.h"
-#include "vcl/Forms.h"
 
 namespace {
 

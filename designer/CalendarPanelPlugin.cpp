@@ -4,8 +4,8 @@
 #include <QPixmap>
 
 #include "calpanel/CalendarPanel.h"
-#include "vcl/Resources.h"
-#include "vcl/qt/Bitmap.h"
+#include "calpanel/vcl/Resources.h"
+#include "calpanel/vcl/qt/Bitmap.h"
 
 namespace calpanel {
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "calpanel/vcl/Streaming.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "demo/Unit1.h"
-#include "vcl/Streaming.h"
-#include "vcl/qt/HostWidget.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

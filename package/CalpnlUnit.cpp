@@ -1,8 +1,8 @@
 #include "package/CalpnlUnit.h"
 
-#include "panel/Calpnl.h"
-#include "vcl/Packages.h"
-#include "vcl/Palette.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Packages.h"
+#include "calpanel/vcl/Palette.h"
 
 namespace Calpnl {
 

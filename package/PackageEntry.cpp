@@ -3,8 +3,8 @@
 // under the plain names GetPackageInfo, Initialize and Finalize.
 #include <iterator>
 
+#include "calpanel/vcl/Packages.h"
 #include "package/CalpnlUnit.h"
-#include "vcl/Packages.h"
 
 namespace datepanels {
 

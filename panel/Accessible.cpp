@@ -1,7 +1,7 @@
 // What screen readers are told about the panel: the shown month as a table of six weeks by
 // seven days, with the day names and, while shown, the week numbers as headers.
-#include "panel/Calpnl.h"
-#include "vcl/Accessibility.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Accessibility.h"
 
 namespace Calpnl {
 

@@ -1,6 +1,6 @@
 // Construction, destruction, the published properties and the month buttons.
-#include "panel/Calpnl.h"
-#include "vcl/Windows.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace Calpnl {
 

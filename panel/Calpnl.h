@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "calendar/Convention.h"
-#include "calendar/MonthGrid.h"
-#include "vcl/Accessibility.h"
-#include "vcl/Buttons.h"
-#include "vcl/Classes.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/Graphics.h"
-#include "vcl/System.h"
-#include "vcl/Types.h"
+#include "calpanel/calendar/Convention.h"
+#include "calpanel/calendar/MonthGrid.h"
+#include "calpanel/vcl/Accessibility.h"
+#include "calpanel/vcl/Buttons.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/ExtCtrls.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/System.h"
+#include "calpanel/vcl/Types.h"
 
 namespace Calpnl {
 

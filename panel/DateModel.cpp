@@ -1,9 +1,9 @@
 // The panel's calendar operations: each one asks the date model under the panel's convention
 // (GermanDate) and about the selected date.
-#include "calendar/Arithmetic.h"
-#include "calendar/Holidays.h"
-#include "calendar/WeekNumbers.h"
-#include "panel/Calpnl.h"
+#include "calpanel/calendar/Arithmetic.h"
+#include "calpanel/calendar/Holidays.h"
+#include "calpanel/calendar/WeekNumbers.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace Calpnl {
 

@@ -2,7 +2,7 @@
 // drawn plain again.
 #include <vector>
 
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace Calpnl {
 

@@ -1,8 +1,8 @@
 // The navigation keys: the arrows move the date by a day or a week, Page Up and Page Down by a
 // month, End and Home by a year. Moves beyond 1 January 0001 .. 31 December 9999 are refused
 // with the warning beep. Keys never raise OnDateChange.
-#include "panel/Calpnl.h"
-#include "vcl/Windows.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace Calpnl {
 

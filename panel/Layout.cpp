@@ -1,5 +1,5 @@
 // The layout of the calendar from the panel's size and options, and the geometry on it.
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace Calpnl {
 

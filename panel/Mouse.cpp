@@ -1,6 +1,6 @@
 // Mouse input: a press on a day of the shown month selects it; a double click counts only
 // when the last press lay in the date grid.
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace Calpnl {
 

@@ -2,8 +2,8 @@
 // and the week numbers.
 #include <algorithm>
 
-#include "panel/Calpnl.h"
-#include "vcl/Windows.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace Calpnl {
 

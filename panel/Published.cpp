@@ -1,6 +1,6 @@
 // The published properties of the calendar panel, in the order stored forms hold and apply them.
-#include "panel/Calpnl.h"
-#include "vcl/TypInfo.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/TypInfo.h"
 
 namespace Calpnl {
 

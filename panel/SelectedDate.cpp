@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "panel/Calpnl.h"
-#include "vcl/Windows.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace Calpnl {
 

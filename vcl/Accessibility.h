@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "vcl/System.h"
-#include "vcl/Types.h"
+#include "calpanel/vcl/System.h"
+#include "calpanel/vcl/Types.h"
 
 namespace vcl {
 

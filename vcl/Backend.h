@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Graphics.h"
-#include "vcl/Types.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/Types.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
-#include "vcl/Buttons.h"
+#include "calpanel/vcl/Buttons.h"
 
-#include "vcl/Backend.h"
+#include "calpanel/vcl/Backend.h"
 
 namespace vcl {
 

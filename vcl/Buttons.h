@@ -1,7 +1,7 @@
 // The push button with a bitmap glyph.
 #pragma once
 
-#include "vcl/Controls.h"
+#include "calpanel/vcl/Controls.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "vcl/Backend.h"
+#include "calpanel/vcl/Backend.h"
 
 namespace vcl {
 

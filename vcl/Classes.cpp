@@ -1,9 +1,9 @@
-#include "vcl/Classes.h"
+#include "calpanel/vcl/Classes.h"
 
 #include <algorithm>
 
-#include "vcl/System.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/System.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

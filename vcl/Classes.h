@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/TypInfo.h"
+#include "calpanel/vcl/TypInfo.h"
 
 namespace vcl {
 

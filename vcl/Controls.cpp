@@ -1,9 +1,9 @@
-#include "vcl/Controls.h"
+#include "calpanel/vcl/Controls.h"
 
 #include <algorithm>
 
-#include "vcl/Backend.h"
-#include "vcl/Menus.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Menus.h"
 
 namespace vcl {
 

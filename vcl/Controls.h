@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Classes.h"
-#include "vcl/Graphics.h"
-#include "vcl/Types.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/Types.h"
 
 namespace vcl {
 

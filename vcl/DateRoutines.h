@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "vcl/CivilDate.h"
+#include "calpanel/vcl/CivilDate.h"
 
 namespace vcl {
 

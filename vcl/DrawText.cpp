@@ -2,8 +2,8 @@
 // division, clipped to its rectangle, on an opaque box of its own extent.
 #include <algorithm>
 
-#include "vcl/Backend.h"
-#include "vcl/Windows.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace vcl {
 

@@ -1,8 +1,8 @@
-#include "vcl/ExtCtrls.h"
+#include "calpanel/vcl/ExtCtrls.h"
 
 #include <algorithm>
 
-#include "vcl/Windows.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace vcl {
 

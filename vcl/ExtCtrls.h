@@ -1,7 +1,7 @@
 // The bevelled panel.
 #pragma once
 
-#include "vcl/Controls.h"
+#include "calpanel/vcl/Controls.h"
 
 namespace vcl {
 

@@ -1,10 +1,10 @@
-#include "vcl/FormText.h"
+#include "calpanel/vcl/FormText.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "vcl/Streaming.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/Streaming.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

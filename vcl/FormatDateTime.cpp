@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "vcl/System.h"
+#include "calpanel/vcl/System.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 // Forms and the application: the rules that need no window system.
-#include "vcl/Forms.h"
+#include "calpanel/vcl/Forms.h"
 
-#include "vcl/Streaming.h"
+#include "calpanel/vcl/Streaming.h"
 
 namespace vcl {
 

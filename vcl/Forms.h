@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "vcl/Controls.h"
-#include "vcl/Resources.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/Resources.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/Graphics.h"
+#include "calpanel/vcl/Graphics.h"
 
 namespace vcl {
 

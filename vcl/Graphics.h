@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "vcl/Classes.h"
-#include "vcl/Resources.h"
-#include "vcl/System.h"
-#include "vcl/Types.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/Resources.h"
+#include "calpanel/vcl/System.h"
+#include "calpanel/vcl/Types.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/LibraryFile.h"
+#include "calpanel/vcl/LibraryFile.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // The locale tables: English, overwritten by the names the process locale gives, on first use.
-#include "vcl/LocaleNames.h"
+#include "calpanel/vcl/LocaleNames.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "vcl/System.h"
+#include "calpanel/vcl/System.h"
 
 namespace vcl {
 

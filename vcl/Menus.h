@@ -1,7 +1,7 @@
 // Menus.
 #pragma once
 
-#include "vcl/Classes.h"
+#include "calpanel/vcl/Classes.h"
 
 namespace vcl {
 

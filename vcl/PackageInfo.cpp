@@ -1,6 +1,6 @@
-#include "vcl/PackageInfo.h"
+#include "calpanel/vcl/PackageInfo.h"
 
-#include "vcl/Text.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

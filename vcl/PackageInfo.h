@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/System.h"
+#include "calpanel/vcl/System.h"
 
 namespace vcl {
 

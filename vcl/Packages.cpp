@@ -1,4 +1,4 @@
-#include "vcl/Packages.h"
+#include "calpanel/vcl/Packages.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -9,9 +9,9 @@
 #include <map>
 #include <vector>
 
-#include "vcl/Classes.h"
-#include "vcl/LibraryFile.h"
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/LibraryFile.h"
+#include "calpanel/vcl/Palette.h"
 
 namespace vcl {
 

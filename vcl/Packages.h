@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "vcl/PackageInfo.h"
-#include "vcl/Resources.h"
+#include "calpanel/vcl/PackageInfo.h"
+#include "calpanel/vcl/Resources.h"
 
 namespace vcl {
 

@@ -1,9 +1,9 @@
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Palette.h"
 
 #include <algorithm>
 
-#include "vcl/Packages.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/Packages.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

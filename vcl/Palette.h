@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Graphics.h"
-#include "vcl/Resources.h"
-#include "vcl/TypInfo.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/Resources.h"
+#include "calpanel/vcl/TypInfo.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/PropertySnapshot.h"
+#include "calpanel/vcl/PropertySnapshot.h"
 
 #include <any>
 #include <type_traits>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Classes.h"
+#include "calpanel/vcl/Classes.h"
 
 namespace vcl {
 

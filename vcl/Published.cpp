@@ -1,12 +1,12 @@
 // The published properties of the platform's own classes, and the types they use.
-#include "vcl/Buttons.h"
-#include "vcl/Classes.h"
-#include "vcl/Controls.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/Menus.h"
-#include "vcl/StdCtrls.h"
-#include "vcl/TypInfo.h"
+#include "calpanel/vcl/Buttons.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/ExtCtrls.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/Menus.h"
+#include "calpanel/vcl/StdCtrls.h"
+#include "calpanel/vcl/TypInfo.h"
 
 namespace vcl {
 

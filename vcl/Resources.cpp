@@ -1,8 +1,8 @@
-#include "vcl/Resources.h"
+#include "calpanel/vcl/Resources.h"
 
 #include <algorithm>
 
-#include "vcl/Text.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

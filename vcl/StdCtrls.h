@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "vcl/Controls.h"
+#include "calpanel/vcl/Controls.h"
 
 namespace vcl {
 

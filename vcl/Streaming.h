@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/Classes.h"
-#include "vcl/Resources.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/Resources.h"
 
 namespace vcl {
 

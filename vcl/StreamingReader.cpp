@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <any>
 
-#include "vcl/Controls.h"
-#include "vcl/FormText.h"
-#include "vcl/PropertySnapshot.h"
-#include "vcl/Streaming.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/FormText.h"
+#include "calpanel/vcl/PropertySnapshot.h"
+#include "calpanel/vcl/Streaming.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

@@ -3,9 +3,9 @@
 #include <any>
 #include <optional>
 
-#include "vcl/Controls.h"
-#include "vcl/Streaming.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/Streaming.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

@@ -1,5 +1,5 @@
 // Today's date and the range check.
-#include "vcl/System.h"
+#include "calpanel/vcl/System.h"
 
 #include <ctime>
 

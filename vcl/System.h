@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "vcl/DateRoutines.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/DateRoutines.h"
+#include "calpanel/vcl/Indexed.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 
@@ -22,20 +23,6 @@ class ERangeError : public Exception {
 
 // Raises ERangeError naming what and its range when value lies outside low..high.
 void CheckRange(const char* what, std::int64_t value, std::int64_t low, std::int64_t high);
-
-// A fixed array indexed Lo..Hi, as the class library's arrays are.
-template <typename T, int Lo, int Hi>
-class TIndexed {
- public:
-  static constexpr int Low = Lo;
-  static constexpr int High = Hi;
-  constexpr T& operator[](int i) { return items_.at(static_cast<std::size_t>(i - Lo)); }
-  constexpr const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i - Lo)); }
-  bool operator==(const TIndexed&) const = default;
-
- private:
-  std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> items_{};
-};
 
 // A set of enumeration values, as the class library's set types are (at most 32 members).
 template <typename E>

@@ -1,4 +1,4 @@
-#include "vcl/Text.h"
+#include "calpanel/vcl/Text.h"
 
 #include <algorithm>
 

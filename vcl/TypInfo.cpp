@@ -1,10 +1,10 @@
-#include "vcl/TypInfo.h"
+#include "calpanel/vcl/TypInfo.h"
 
 #include <algorithm>
 #include <map>
 
-#include "vcl/Classes.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/Text.h"
 
 namespace vcl {
 

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "vcl/System.h"
+#include "calpanel/vcl/System.h"
 
 namespace vcl {
 

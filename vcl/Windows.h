@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "vcl/Graphics.h"
-#include "vcl/Types.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/Types.h"
 
 namespace vcl {
 

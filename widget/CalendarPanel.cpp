@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "FocusRing.h"
-#include "panel/Calpnl.h"
-#include "vcl/qt/HostBridge.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace calpanel {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "calpanel/CalendarPanel.h"
-#include "panel/Calpnl.h"
-#include "vcl/qt/HostBridge.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 
 namespace calpanel {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "vcl/Forms.h"
-#include "vcl/Packages.h"
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/Packages.h"
+#include "calpanel/vcl/Palette.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // cell of a month, day of the year and date validity.
 #include <gtest/gtest.h>
 
-#include "calendar/Arithmetic.h"
+#include "calpanel/calendar/Arithmetic.h"
 #include "tests/common/ChronoOracle.h"
 
 namespace {

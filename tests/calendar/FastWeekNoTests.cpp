@@ -8,7 +8,7 @@
 #include <string>
 
 #include "WeekNoReference.h"
-#include "calendar/WeekNumbers.h"
+#include "calpanel/calendar/WeekNumbers.h"
 #include "tests/common/ChronoOracle.h"
 
 namespace {

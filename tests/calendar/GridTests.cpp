@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/MonthGrid.h"
+#include "calpanel/calendar/MonthGrid.h"
 #include "tests/common/ChronoOracle.h"
 #include "tests/common/ParamName.h"
 

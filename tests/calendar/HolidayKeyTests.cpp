@@ -1,7 +1,7 @@
 // Holiday keys: the exact text a list entry must equal, in the form of each convention.
 #include <gtest/gtest.h>
 
-#include "calendar/Holidays.h"
+#include "calpanel/calendar/Holidays.h"
 
 namespace {
 

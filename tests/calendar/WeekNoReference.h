@@ -2,7 +2,7 @@
 // reference that the date model's fast week numbers must match exactly.
 #pragma once
 
-#include "calendar/Arithmetic.h"
+#include "calpanel/calendar/Arithmetic.h"
 
 namespace reference {
 

@@ -2,7 +2,7 @@
 // <chrono> ISO week, and the guards at years 1 and 9999.
 #include <gtest/gtest.h>
 
-#include "calendar/WeekNumbers.h"
+#include "calpanel/calendar/WeekNumbers.h"
 #include "tests/common/ChronoOracle.h"
 
 namespace {

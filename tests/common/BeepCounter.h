@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vcl/Windows.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace testutil {
 

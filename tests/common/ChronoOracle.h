@@ -6,7 +6,8 @@
 #include <chrono>
 #include <string>
 
-#include "vcl/System.h"
+#include "calpanel/vcl/DateRoutines.h"
+#include "calpanel/vcl/Indexed.h"
 
 namespace oracle {
 

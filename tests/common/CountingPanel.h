@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace testutil {
 

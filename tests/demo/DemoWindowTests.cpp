@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "demo/Unit1.h"
-#include "vcl/Windows.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "calpanel/CalendarPanel.h"
+#include "calpanel/vcl/Windows.h"
 #include "tests/common/ParamName.h"
 #include "ui_CalendarForm.h"
-#include "vcl/Windows.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <utility>
 
-#include "panel/Calpnl.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "DatepanelsFixture.h"
 #include "ScratchFolder.h"
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Palette.h"
 
 namespace {
 

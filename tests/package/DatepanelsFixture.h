@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/Packages.h"
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Packages.h"
+#include "calpanel/vcl/Palette.h"
 
 class DatepanelsLoaded : public testing::Test {
  protected:

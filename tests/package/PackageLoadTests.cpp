@@ -13,10 +13,10 @@
 
 #include "DatepanelsFixture.h"
 #include "ScratchFolder.h"
-#include "vcl/Buttons.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/Forms.h"
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Buttons.h"
+#include "calpanel/vcl/ExtCtrls.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/Palette.h"
 
 namespace {
 

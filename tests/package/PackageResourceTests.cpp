@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DatepanelsFixture.h"
-#include "vcl/PackageInfo.h"
+#include "calpanel/vcl/PackageInfo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "DatepanelsFixture.h"
-#include "vcl/Palette.h"
+#include "calpanel/vcl/Palette.h"
 
 namespace {
 

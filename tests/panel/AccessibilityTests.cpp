@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "PaintFixture.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/CountingPanel.h"
 #include "tests/common/ParamName.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

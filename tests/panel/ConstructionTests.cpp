@@ -1,9 +1,9 @@
 // A panel made in code: its size, frame, defaults, today's date, buttons and setters.
 #include <gtest/gtest.h>
 
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 #include "tests/common/CountingPanel.h"
-#include "vcl/Windows.h"
 
 namespace {
 

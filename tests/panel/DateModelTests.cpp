@@ -2,9 +2,9 @@
 // from the next call on.
 #include <gtest/gtest.h>
 
-#include "calendar/Arithmetic.h"
-#include "calendar/WeekNumbers.h"
-#include "panel/Calpnl.h"
+#include "calpanel/calendar/Arithmetic.h"
+#include "calpanel/calendar/WeekNumbers.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QRegion>
 
 #include "PaintFixture.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/CountingPanel.h"
 #include "tests/common/ParamName.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <cstdlib>
 
 #include "PaintFixture.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/Canvas.h"
+#include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/CountingPanel.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/Canvas.h"
-#include "vcl/qt/Color.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

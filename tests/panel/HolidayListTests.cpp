@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace {
 

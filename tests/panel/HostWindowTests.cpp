@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "../common/Unpainted.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/CountingPanel.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

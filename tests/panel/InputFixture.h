@@ -10,10 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 #include "tests/common/BeepCounter.h"
 #include "tests/common/CountingPanel.h"
-#include "vcl/Windows.h"
 
 namespace inputtest {
 

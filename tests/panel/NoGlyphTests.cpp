@@ -1,7 +1,7 @@
 // A module without the glyph resources: making a panel fails cleanly.
 #include <gtest/gtest.h>
 
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "panel/Calpnl.h"
-#include "vcl/Windows.h"
-#include "vcl/qt/Color.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace painttest {
 

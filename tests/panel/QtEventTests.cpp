@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "InputFixture.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace {
 

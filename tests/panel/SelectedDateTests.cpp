@@ -7,11 +7,11 @@
 #include <string>
 
 #include "InputFixture.h"
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
 #include "tests/common/BeepCounter.h"
 #include "tests/common/ChronoOracle.h"
 #include "tests/common/ParamName.h"
-#include "vcl/Windows.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "calpanel/vcl/Windows.h"
 #include "tests/common/ParamName.h"
 #include "tests/vcl/FakeBackend.h"
-#include "vcl/Windows.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Controls.h"
-#include "vcl/Windows.h"
-#include "vcl/qt/Canvas.h"
-#include "vcl/qt/HostWidget.h"
-#include "vcl/qt/TextCache.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/Canvas.h"
+#include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/TextCache.h"
 
 namespace {
 

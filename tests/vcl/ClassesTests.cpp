@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "vcl/Classes.h"
-#include "vcl/Controls.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/Classes.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <ostream>
 
+#include "calpanel/vcl/System.h"
 #include "tests/common/ChronoOracle.h"
-#include "vcl/System.h"
 
 namespace {
 

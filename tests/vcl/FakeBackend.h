@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Backend.h"
-#include "vcl/Controls.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Controls.h"
 
 namespace fake {
 

@@ -1,7 +1,7 @@
 // Dates as text, with the month and day names from the locale tables.
 #include <gtest/gtest.h>
 
-#include "vcl/System.h"
+#include "calpanel/vcl/System.h"
 
 namespace {
 

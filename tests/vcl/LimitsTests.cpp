@@ -7,9 +7,9 @@
 #include <climits>
 #include <functional>
 
+#include "calpanel/vcl/ExtCtrls.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/ParamName.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Module resources and bitmaps loaded from them.
 #include <gtest/gtest.h>
 
-#include "vcl/Graphics.h"
-#include "vcl/Resources.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/Resources.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "panel/Calpnl.h"
-#include "vcl/Forms.h"
-#include "vcl/Streaming.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/Streaming.h"
 
 class TTestForm : public vcl::TForm {
  public:

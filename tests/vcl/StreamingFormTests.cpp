@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "calpanel/vcl/StdCtrls.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "demo/Unit1.h"
 #include "tests/vcl/StreamingFixture.h"
-#include "vcl/StdCtrls.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

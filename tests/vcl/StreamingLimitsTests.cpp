@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "StreamingFixture.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/ParamName.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

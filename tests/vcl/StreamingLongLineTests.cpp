@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/Forms.h"
-#include "vcl/Streaming.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/Streaming.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "calpanel/vcl/Menus.h"
+#include "calpanel/vcl/StdCtrls.h"
 #include "tests/common/ParamName.h"
 #include "tests/vcl/StreamingFixture.h"
-#include "vcl/Menus.h"
-#include "vcl/StdCtrls.h"
 
 namespace {
 

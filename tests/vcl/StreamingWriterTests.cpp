@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "calpanel/vcl/Menus.h"
+#include "calpanel/vcl/StdCtrls.h"
 #include "tests/common/ParamName.h"
 #include "tests/vcl/StreamingFixture.h"
-#include "vcl/Menus.h"
-#include "vcl/StdCtrls.h"
 
 namespace {
 

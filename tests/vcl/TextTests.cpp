@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "vcl/System.h"
-#include "vcl/Text.h"
+#include "calpanel/vcl/System.h"
+#include "calpanel/vcl/Text.h"
 
 namespace {
 

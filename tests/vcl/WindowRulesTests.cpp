@@ -2,9 +2,9 @@
 // itself paints and shows its surface, checked on fake windows.
 #include <gtest/gtest.h>
 
+#include "calpanel/vcl/Forms.h"
 #include "tests/common/ParamName.h"
 #include "tests/vcl/FakeBackend.h"
-#include "vcl/Forms.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "../common/Unpainted.h"
 #include "WidgetFixture.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 #include "tests/common/ParamName.h"
-#include "vcl/qt/HostBridge.h"
 
 namespace {
 

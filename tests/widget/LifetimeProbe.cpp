@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "calpanel/CalendarPanel.h"
-#include "panel/Calpnl.h"
-#include "vcl/Forms.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <QWidget>
 
 #include "calpanel/CalendarPanel.h"
-#include "panel/Calpnl.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/BeepCounter.h"
-#include "vcl/Windows.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace widgettest {
 

@@ -1,4 +1,4 @@
-#include "vcl/qt/Accessible.h"
+#include "calpanel/vcl/qt/Accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "vcl/Accessibility.h"
-#include "vcl/Controls.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/Accessibility.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace vcl {
 

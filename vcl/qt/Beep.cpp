@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "vcl/Windows.h"
+#include "calpanel/vcl/Windows.h"
 
 namespace vcl {
 

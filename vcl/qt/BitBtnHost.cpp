@@ -1,10 +1,10 @@
 // TBitBtn's window: a QPushButton showing the glyph.
 #include <QPushButton>
 
-#include "vcl/Buttons.h"
-#include "vcl/qt/Bitmap.h"
-#include "vcl/qt/CrispIcon.h"
-#include "vcl/qt/HostBridge.h"
+#include "calpanel/vcl/Buttons.h"
+#include "calpanel/vcl/qt/Bitmap.h"
+#include "calpanel/vcl/qt/CrispIcon.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 
 namespace vcl {
 

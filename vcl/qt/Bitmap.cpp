@@ -1,6 +1,6 @@
-#include "vcl/qt/Bitmap.h"
+#include "calpanel/vcl/qt/Bitmap.h"
 
-#include "vcl/qt/Color.h"
+#include "calpanel/vcl/qt/Color.h"
 
 namespace vcl {
 

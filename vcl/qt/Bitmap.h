@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "vcl/Graphics.h"
+#include "calpanel/vcl/Graphics.h"
 
 namespace vcl {
 

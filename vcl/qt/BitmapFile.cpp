@@ -1,4 +1,4 @@
-#include "vcl/qt/Bitmap.h"
+#include "calpanel/vcl/qt/Bitmap.h"
 
 namespace vcl {
 

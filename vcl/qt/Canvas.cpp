@@ -1,13 +1,13 @@
-#include "vcl/qt/Canvas.h"
+#include "calpanel/vcl/qt/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
-#include "vcl/qt/Color.h"
-#include "vcl/qt/HostBridge.h"
-#include "vcl/qt/TextCache.h"
+#include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/TextCache.h"
 
 namespace vcl {
 

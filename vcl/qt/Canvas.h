@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "vcl/Backend.h"
-#include "vcl/qt/DeviceScale.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/qt/Color.h"
+#include "calpanel/vcl/qt/Color.h"
 
 namespace vcl {
 

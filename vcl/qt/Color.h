@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "vcl/Graphics.h"
+#include "calpanel/vcl/Graphics.h"
 
 namespace vcl {
 

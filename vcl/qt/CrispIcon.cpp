@@ -1,4 +1,4 @@
-#include "vcl/qt/CrispIcon.h"
+#include "calpanel/vcl/qt/CrispIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>

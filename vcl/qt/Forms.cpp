@@ -1,4 +1,4 @@
-#include "vcl/Forms.h"
+#include "calpanel/vcl/Forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <cstdlib>
 
-#include "vcl/qt/HostBridge.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace vcl {
 

@@ -1,10 +1,10 @@
-#include "vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 
 #include <QApplication>
 #include <algorithm>
 
-#include "vcl/qt/Canvas.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/Canvas.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace vcl {
 

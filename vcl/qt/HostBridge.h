@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "vcl/Backend.h"
-#include "vcl/Controls.h"
-#include "vcl/qt/Color.h"
-#include "vcl/qt/DeviceScale.h"
+#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Controls.h"
+#include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "vcl/Windows.h"
-#include "vcl/qt/Accessible.h"
-#include "vcl/qt/HostBridge.h"
+#include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/Accessible.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 
 namespace vcl {
 

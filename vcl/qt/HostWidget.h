@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "vcl/Controls.h"
+#include "calpanel/vcl/Controls.h"
 
 namespace vcl {
 

@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "vcl/StdCtrls.h"
-#include "vcl/qt/HostBridge.h"
-#include "vcl/qt/HostWidget.h"
+#include "calpanel/vcl/StdCtrls.h"
+#include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 // The day and month names of the process locale, from Qt's system locale.
 #include <QLocale>
 
-#include "vcl/LocaleNames.h"
+#include "calpanel/vcl/LocaleNames.h"
 
 namespace vcl {
 

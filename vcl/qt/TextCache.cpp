@@ -1,4 +1,4 @@
-#include "vcl/qt/TextCache.h"
+#include "calpanel/vcl/qt/TextCache.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-#include "vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 
 namespace vcl {
 

@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vcl/Graphics.h"
-#include "vcl/qt/DeviceScale.h"
+#include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace vcl {
 

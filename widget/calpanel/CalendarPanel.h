@@ -1,6 +1,6 @@
 // The calendar panel as a Qt widget: one TCalenPnl shown in a QWidget, with Qt properties and
 // signals, size hints, focus and ownership as Qt programs expect of a widget. Everything else
-// of the panel is reached through panel() (include "panel/Calpnl.h" for it).
+// of the panel is reached through panel() (include "calpanel/panel/Calpnl.h" for it).
 #pragma once
 
 #include <QColor>
