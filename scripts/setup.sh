@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-dev # the form reader's fuzz target (libFuzzer)
   clang-format          # the style test
   dpkg-dev              # dpkg-shlibdeps, for the dependencies of the Debian packages
+  python3-dev python3-pyqt6 pyqt6-dev pyqt6-dev-tools sip-tools python3-pyqtbuild  # PyQt6
+  python3-pytest        # the Python module's tests
 )
 
 missing=()
