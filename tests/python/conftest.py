@@ -5,8 +5,6 @@ from PyQt6.QtCore import QDate, QtMsgType, qInstallMessageHandler
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QVBoxLayout, QWidget
 
-from calendarpanel import CalendarPanel
-
 
 @pytest.fixture(scope="session")
 def app():
@@ -15,6 +13,8 @@ def app():
 
 @pytest.fixture
 def calendar(app):
+    from calendarpanel import CalendarPanel  # here: the install test imports its own
+
     window = QWidget()
     layout = QVBoxLayout(window)
     layout.setContentsMargins(0, 0, 0, 0)

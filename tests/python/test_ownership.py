@@ -1,0 +1,153 @@
+"""Who deletes a calendar, in every order, each in a Python of its own that must end cleanly: a
+widget with a parent lives as long as the parent, one without as long as its Python object, and
+nothing is deleted twice, whether the objects go before the interpreter ends or with it."""
+import subprocess
+import sys
+import textwrap
+
+import pytest
+
+PRELUDE = """
+import gc, sys
+from PyQt6 import sip
+from PyQt6.QtCore import QCoreApplication, QEvent, QTimer
+from PyQt6.QtWidgets import QApplication, QVBoxLayout, QWidget
+from calendarpanel import CalendarPanel
+
+app = QApplication(sys.argv)
+gone = []
+
+def watch(widget, name):
+    widget.destroyed.connect(lambda: gone.append(name))
+
+def window_with_calendar():
+    window = QWidget()
+    calendar = CalendarPanel()
+    QVBoxLayout(window).addWidget(calendar)
+    calendar.setShowDate(True)
+    window.show()
+    app.processEvents()
+    return window, calendar
+
+def deleted_in_cpp(calendar):
+    try:
+        calendar.showDate()
+    except RuntimeError:
+        return sip.isdeleted(calendar)
+    return False
+"""
+
+# The objects go first; the interpreter ends last.
+BEFORE_THE_END = {
+    "parent-deleted-first": """
+        window, calendar = window_with_calendar()
+        watch(calendar, "calendar")
+        del window
+        gc.collect()
+        assert gone == ["calendar"] and deleted_in_cpp(calendar)
+    """,
+    "calendar-deleted-first": """
+        window, calendar = window_with_calendar()
+        sip.delete(calendar)
+        assert window.findChild(CalendarPanel) is None
+        window.repaint()
+        del window
+    """,
+    "reference-dropped-while-parented": """
+        window, calendar = window_with_calendar()
+        watch(calendar, "calendar")
+        del calendar
+        gc.collect()
+        assert gone == [] and window.findChild(CalendarPanel).showDate()
+        del window
+        assert gone == ["calendar"]
+    """,
+    "without-a-parent": """
+        calendar = CalendarPanel()
+        calendar.show()
+        app.processEvents()
+        watch(calendar, "calendar")
+        del calendar
+        gc.collect()
+        assert gone == ["calendar"]
+    """,
+    "given-a-parent-later": """
+        window = QWidget()
+        calendar = CalendarPanel()
+        calendar.setParent(window)
+        watch(calendar, "calendar")
+        del calendar
+        gc.collect()
+        assert gone == []
+        del window
+        assert gone == ["calendar"]
+    """,
+    "parent-deleted-by-qt": """
+        window, calendar = window_with_calendar()
+        window.deleteLater()
+        del window
+        QCoreApplication.sendPostedEvents(None, QEvent.Type.DeferredDelete.value)
+        assert deleted_in_cpp(calendar)
+    """,
+    "python-subclass-kept-by-its-parent": """
+        class Marked(CalendarPanel):
+            def sizeHint(self):
+                return super().sizeHint() * 2
+        window = QWidget()
+        Marked(window).note = "kept"
+        gc.collect()
+        child = window.findChild(Marked)
+        assert isinstance(child, Marked) and child.note == "kept"
+        assert child.sizeHint().width() == 320
+        del child, window
+    """,
+    "reparented-from-one-window-to-another": """
+        first, calendar = window_with_calendar()
+        second = QWidget()
+        calendar.setParent(second)
+        del first, calendar
+        gc.collect()
+        assert second.findChild(CalendarPanel) is not None
+        del second
+    """,
+}
+
+# The interpreter ends first, with the objects still there.
+AT_THE_END = {
+    "window-and-calendar-alive": """
+        window, calendar = window_with_calendar()
+    """,
+    "calendar-without-a-parent-alive": """
+        calendar = CalendarPanel()
+        calendar.show()
+        app.processEvents()
+    """,
+    "event-loop-ended-first": """
+        window, calendar = window_with_calendar()
+        QTimer.singleShot(0, window.close)
+        assert app.exec() == 0
+    """,
+    "parented-by-the-constructor-alive": """
+        window = QWidget()
+        CalendarPanel(window).setShowWeeks(True)
+        window.show()
+    """,
+    "only-the-calendar-referenced": """
+        calendar = window_with_calendar()[1]
+        loose = CalendarPanel(holidays=["12/25/"])
+    """,
+}
+
+
+def run(body):
+    script = PRELUDE + textwrap.dedent(body) + 'print("ok")\n'
+    return subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
+                          timeout=120)
+
+
+@pytest.mark.parametrize("body", list(BEFORE_THE_END.values()) + list(AT_THE_END.values()),
+                         ids=list(BEFORE_THE_END) + list(AT_THE_END))
+def test_the_program_ends_cleanly(body):
+    result = run(body)
+    assert result.returncode == 0, result.stdout + result.stderr
+    assert result.stdout.endswith("ok\n"), result.stdout + result.stderr
