@@ -26,20 +26,30 @@ class Dialog:
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                 str(self.process.pid)], capture_output=True, text=True,
                                timeout=20)
+        assert found.stdout.split(), f"no window of {' '.join(PROGRAMS[program])}"
         self.window = int(found.stdout.split()[0])
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], check=True,
                        timeout=10)
-        time.sleep(0.3)  # its repaint with the focus
+        time.sleep(0.3)  # the repaint that shows the focus
 
     def keys(self, *keys):
         """Sends the keys; the program's status and output once it has ended."""
         subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
-        out, err = self.process.communicate(timeout=10)
+        out, _ = self.process.communicate(timeout=10)
         return self.process.returncode, out.strip()
 
     def picture(self):
-        return QGuiApplication.primaryScreen().grabWindow(self.window).toImage().convertToFormat(
-            QImage.Format.Format_RGB32)
+        """The window once it has settled: two grabs a moment apart alike."""
+        screen = QGuiApplication.primaryScreen()
+        previous = None
+        for _ in range(50):
+            picture = screen.grabWindow(self.window).toImage().convertToFormat(
+                QImage.Format.Format_RGB32)
+            if picture == previous:
+                break
+            previous = picture
+            time.sleep(0.1)
+        return picture
 
     def end(self):
         if self.process.poll() is None:
