@@ -91,6 +91,37 @@ void BM_FocusFrameTwoCells(benchmark::State& state) {
 }
 BENCHMARK(BM_FocusFrameTwoCells);
 
+// The arrow keys as the user presses them within a month: Right and Left in turn, each a move
+// by a day and the redraw of its two cells.
+void BM_ArrowKeyWithinMonth(benchmark::State& state) {
+  const auto panel = MakePanel();
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
+  vcl::Word next = vcl::VK_RIGHT;
+  for (auto _ : state) {
+    vcl::Word key = next;
+    panel->KeyDown(key, {});
+    canvas.Flush();
+    next = next == vcl::VK_RIGHT ? vcl::VK_LEFT : vcl::VK_RIGHT;
+  }
+}
+BENCHMARK(BM_ArrowKeyWithinMonth);
+
+// Home and End in turn from 1 March 2024: year moves with the leap-day correction, each with
+// its grid rebuild and repaint.
+void BM_YearKeys(benchmark::State& state) {
+  const auto panel = MakePanel();
+  panel->SetCalendarDate(vcl::EncodeDate(2024, 3, 1));
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
+  vcl::Word next = vcl::VK_END;
+  for (auto _ : state) {
+    vcl::Word key = next;
+    panel->KeyDown(key, {});
+    canvas.Flush();
+    next = next == vcl::VK_END ? vcl::VK_HOME : vcl::VK_END;
+  }
+}
+BENCHMARK(BM_YearKeys);
+
 // Page Down walks on through the months, so that each paint shows a month header not drawn before
 // (the cache of texts sees each only once), and start again at 0001 after 9999.
 void StartAgainAfterTheLastMonth(benchmark::State& state, Calpnl::TCalenPnl& panel) {
