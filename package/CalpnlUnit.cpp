@@ -19,3 +19,8 @@ void Finalization() {
 }
 
 }  // namespace Calpnl
+
+// The name under which the package loader finds the unit's Register routine.
+extern "C" void Calpnl_Register() {
+  Calpnl::Register();
+}

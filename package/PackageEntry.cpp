@@ -1,6 +1,7 @@
-// The package's main unit datepanels: its unit table and its three entry points, exported
-// as datepanels::GetPackageInfo(), datepanels::Initialize() and datepanels::Finalize() and
-// under the plain names GetPackageInfo, Initialize and Finalize.
+// The package's main unit datepanels: its unit table and its three entry points, defined with
+// C linkage as GetPackageInfo, Initialize and Finalize (the names the loader looks up) and
+// exported as well as datepanels::GetPackageInfo(), datepanels::Initialize() and
+// datepanels::Finalize(), aliases of the plain names.
 #include <iterator>
 
 #include "calpanel/vcl/Packages.h"
@@ -28,23 +29,24 @@ constexpr vcl::TPackageInfoTable Table{static_cast<int>(std::size(Units)), Units
 
 }  // namespace
 
-const vcl::TPackageInfoTable* GetPackageInfo() {
-  return &Table;
-}
-
-void Initialize() {
-  vcl::InitializePackage(Table);
-}
-
-void Finalize() {
-  vcl::FinalizePackage(Table);
-}
-
 }  // namespace datepanels
 
 extern "C" {
-const vcl::TPackageInfoTable* GetPackageInfo()
-    __attribute__((alias("_ZN10datepanels14GetPackageInfoEv")));
-void Initialize() __attribute__((alias("_ZN10datepanels10InitializeEv")));
-void Finalize() __attribute__((alias("_ZN10datepanels8FinalizeEv")));
+const vcl::TPackageInfoTable* GetPackageInfo() {
+  return &datepanels::Table;
 }
+void Initialize() {
+  vcl::InitializePackage(datepanels::Table);
+}
+void Finalize() {
+  vcl::FinalizePackage(datepanels::Table);
+}
+}
+
+namespace datepanels {
+
+const vcl::TPackageInfoTable* GetPackageInfo() __attribute__((alias("GetPackageInfo")));
+void Initialize() __attribute__((alias("Initialize")));
+void Finalize() __attribute__((alias("Finalize")));
+
+}  // namespace datepanels

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "calpanel/vcl/Classes.h"
@@ -81,8 +82,8 @@ std::string ResolvePackagePath(const std::string& path) {
   return "";
 }
 
-// What stops the package from being unloaded: the components still made from it, or "".
-std::string LiveComponentsOf(HMODULE module) {
+// What stops the package from being unloaded: the components still made from it, or none.
+std::optional<std::string> LiveComponentsOf(HMODULE module) {
   std::vector<const TComponent*> made;
   for (const TComponent* c : LiveComponents())
     if (FindHInstance(c->ClassType()) == module) made.push_back(c);
@@ -91,7 +92,7 @@ std::string LiveComponentsOf(HMODULE module) {
   std::erase_if(made, [&](const TComponent* c) {
     return std::find(all.begin(), all.end(), c->GetOwner()) != all.end();
   });
-  if (made.empty()) return "";
+  if (made.empty()) return std::nullopt;
   std::string names;
   constexpr std::size_t Named = 3;
   for (std::size_t i = 0; i < made.size() && i < Named; ++i)
@@ -130,8 +131,8 @@ class TLibraryGuard {
   void* FLibrary;
 };
 
-// What is wrong with the package information of the module, or "" when nothing is.
-std::string CheckPackageInfo(const TPackageInfo& info, HMODULE module) {
+// What is wrong with the package information of the module, or none when nothing is.
+std::optional<std::string> PackageInfoFault(const TPackageInfo& info, HMODULE module) {
   if (info.Kind != TModuleKind::mkPackage) return "PACKAGEINFO: the module is not a package";
   if (std::none_of(info.Requires.begin(), info.Requires.end(),
                    [](const TPackageName& p) { return p.Name == "vcl30"; }))
@@ -142,12 +143,7 @@ std::string CheckPackageInfo(const TPackageInfo& info, HMODULE module) {
     return "PACKAGEINFO: no contained unit is the package's main unit";
   if (main->Name != module->Name)
     return "PACKAGEINFO: it describes the package " + main->Name + ", not " + module->Name;
-  return "";
-}
-
-// The mangled name of the routine Register of a unit: Unit::Register().
-std::string RegisterSymbol(const std::string& unit) {
-  return "_ZN" + std::to_string(unit.size()) + unit + "8RegisterEv";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -168,6 +164,10 @@ void StartUnit(const char* name) {
 
 void FinishUnit(const char* name) {
   CountUnit(name, -1);
+}
+
+std::string RegisterEntryName(const std::string& unit) {
+  return unit + "_Register";
 }
 
 int UnitStartCount(const std::string& name) {
@@ -216,7 +216,7 @@ HMODULE LoadPackage(const std::string& path) {
   if (file.empty())
     throw error("there is no such file in the package folder " + PackageFolder() +
                 " or the current folder");
-  if (const std::string fault = LibraryFileFault(file); !fault.empty()) throw error(fault);
+  if (const auto fault = LibraryFileFault(file)) throw error(*fault);
   void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) throw error(dlerror());
   TLibraryGuard guard(library);
@@ -241,7 +241,7 @@ HMODULE LoadPackage(const std::string& path) {
   } catch (const EPackageError& e) {
     throw error(e.what());
   }
-  if (const std::string fault = CheckPackageInfo(info, module); !fault.empty()) throw error(fault);
+  if (const auto fault = PackageInfoFault(info, module)) throw error(*fault);
   for (const TLoadedPackage& p : LoadedPackages())
     if (SameText(p.Module->Name, module->Name))
       throw error("the package " + std::string(p.Module->Name) + " is already loaded, from " +
@@ -251,7 +251,7 @@ HMODULE LoadPackage(const std::string& path) {
   LoadedPackages().push_back({guard.Release(), module, finalize, file});
   for (const TPackageUnit& unit : info.Contains) {
     const auto registerUnit =
-        reinterpret_cast<TPackageProc>(OwnSymbol(library, RegisterSymbol(unit.Name)));
+        reinterpret_cast<TPackageProc>(OwnSymbol(library, RegisterEntryName(unit.Name)));
     if (!registerUnit) continue;
     try {
       registerUnit();
@@ -275,8 +275,8 @@ void UnloadPackage(HMODULE module) {
   if (it == LoadedPackages().end())
     throw EPackageError(std::string("Cannot unload ") + (module ? module->Name : "(none)") +
                         ": it is not a loaded package");
-  if (const std::string live = LiveComponentsOf(module); !live.empty())
-    throw EPackageError(std::string("Cannot unload package ") + module->Name + ": " + live);
+  if (const auto live = LiveComponentsOf(module))
+    throw EPackageError(std::string("Cannot unload package ") + module->Name + ": " + *live);
   const TLoadedPackage package = *it;
   LoadedPackages().erase(it);
   UnregisterModuleComponents(module);

@@ -1,10 +1,11 @@
 // Packages: shared libraries that a program such as a form designer loads at run time. Each
-// exports three entry points, under a plain name and under its main unit's qualified name:
+// exports three entry points with C linkage:
 //   GetPackageInfo  returns its unit table;
 //   Initialize      starts its units (InitializePackage with that table);
-//   Finalize        shuts them down (FinalizePackage).
-// A unit's start-up and shut-down routines keep the platform's count of how often the unit
-// has been started.
+//   Finalize        shuts them down (FinalizePackage);
+// and, for each unit that registers components, the unit's Register routine, with C linkage
+// under the name RegisterEntryName gives. A unit's start-up and shut-down routines keep the
+// platform's count of how often the unit has been started.
 #pragma once
 
 #include <functional>
@@ -76,6 +77,9 @@ void FinishPlatformUnit() {
 // The start-up and shut-down pair of a platform unit, for a package's unit table.
 template <TPlatformUnit U>
 inline constexpr TPackageUnitEntry PlatformUnitEntry{&StartPlatformUnit<U>, &FinishPlatformUnit<U>};
+
+// The C name of a unit's Register routine: the unit's name and "_Register" ("Calpnl_Register").
+std::string RegisterEntryName(const std::string& unit);
 
 // The program's package folder: lib beside the folder of the running program (bin/../lib), where
 // its own libraries are.

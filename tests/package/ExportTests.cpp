@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 
+#include "calpanel/vcl/Packages.h"
+
 namespace {
 
-// The demangled names of the symbols the library defines in its dynamic symbol table.
-std::set<std::string> DynamicSymbols(const std::string& library) {
-  std::set<std::string> names;
+// The demangled names of the symbols the library defines in its dynamic symbol table, with
+// their addresses.
+std::map<std::string, std::string> DynamicSymbolAddresses(const std::string& library) {
+  std::map<std::string, std::string> names;
   FILE* nm = popen(("nm -D --demangle --defined-only '" + library + "'").c_str(), "r");
   if (!nm) return names;
   char line[4096];
@@ -20,9 +24,15 @@ std::set<std::string> DynamicSymbols(const std::string& library) {
     text.erase(text.find_last_not_of('\n') + 1);
     // "<address> <kind> <name>"
     const std::size_t name = text.find(' ', text.find(' ') + 1);
-    if (name != std::string::npos) names.insert(text.substr(name + 1));
+    if (name != std::string::npos) names[text.substr(name + 1)] = text.substr(0, text.find(' '));
   }
   pclose(nm);
+  return names;
+}
+
+std::set<std::string> DynamicSymbols(const std::string& library) {
+  std::set<std::string> names;
+  for (const auto& [name, address] : DynamicSymbolAddresses(library)) names.insert(name);
   return names;
 }
 
@@ -39,12 +49,21 @@ TEST(Exports, EntryPointsUnderTheQualifiedAndThePlainName) {
     EXPECT_TRUE(names.count(name)) << name;
 
   // Both names are one routine.
+  std::map<std::string, std::string> addresses = DynamicSymbolAddresses(DATEPANELS_PATH);
+  EXPECT_EQ(addresses["GetPackageInfo"], addresses["datepanels::GetPackageInfo()"]);
+  EXPECT_EQ(addresses["Initialize"], addresses["datepanels::Initialize()"]);
+  EXPECT_EQ(addresses["Finalize"], addresses["datepanels::Finalize()"]);
   void* library = dlopen(DATEPANELS_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << dlerror();
-  EXPECT_EQ(dlsym(library, "GetPackageInfo"), dlsym(library, "_ZN10datepanels14GetPackageInfoEv"));
-  EXPECT_EQ(dlsym(library, "Initialize"), dlsym(library, "_ZN10datepanels10InitializeEv"));
-  EXPECT_EQ(dlsym(library, "Finalize"), dlsym(library, "_ZN10datepanels8FinalizeEv"));
   EXPECT_NE(dlsym(library, "Finalize"), nullptr);
+  dlclose(library);
+}
+
+// The loader finds the unit's Register routine under the C name it makes for the unit.
+TEST(Exports, RegisterRoutineUnderTheNameTheLoaderLooksUp) {
+  void* library = dlopen(DATEPANELS_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  EXPECT_NE(dlsym(library, vcl::RegisterEntryName("Calpnl").c_str()), nullptr);
   dlclose(library);
 }
 
