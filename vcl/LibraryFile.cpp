@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace vcl {
 
@@ -26,13 +27,13 @@ const Ehdr& OwnHeader() {
   return *static_cast<const Ehdr*>(info.dli_fbase);
 }
 
-std::string NotALibrary(const struct stat& st) {
+std::optional<std::string> NotALibrary(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return "it is a directory, not a library";
   if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device, not a library";
   if (S_ISFIFO(st.st_mode)) return "it is a FIFO (a named pipe), not a library";
   if (S_ISSOCK(st.st_mode)) return "it is a socket, not a library";
   if (!S_ISREG(st.st_mode)) return "it is no regular file";
-  return "";
+  return std::nullopt;
 }
 
 // Whether [offset, offset + size) lies inside a file of fileSize bytes (no overflow).
@@ -63,7 +64,7 @@ class TFile {
   int FFd;
 };
 
-std::string ElfFault(const TFile& file, std::uint64_t fileSize) {
+std::optional<std::string> ElfFault(const TFile& file, std::uint64_t fileSize) {
   Ehdr header{};
   if (fileSize < EI_NIDENT || !file.Read(header.e_ident, EI_NIDENT, 0) ||
       std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
@@ -97,24 +98,24 @@ std::string ElfFault(const TFile& file, std::uint64_t fileSize) {
   const std::uint64_t sections = std::uint64_t{header.e_shnum} * header.e_shentsize;
   if (header.e_shoff != 0 && !Inside(header.e_shoff, sections, fileSize))
     return Truncated("its section headers", header.e_shoff + sections, fileSize);
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::string LibraryFileFault(const std::string& path) {
+std::optional<std::string> LibraryFileFault(const std::string& path) {
   struct stat st {};
   // Looked at before it is opened: opening a device or a FIFO can have effects of its own.
   if (stat(path.c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR
                ? "there is no such file"
                : std::string("it cannot be read: ") + std::strerror(errno);
-  if (std::string fault = NotALibrary(st); !fault.empty()) return fault;
+  if (auto fault = NotALibrary(st)) return fault;
   const TFile file(path);
   if (file.Fd() < 0) return std::string("it cannot be opened: ") + std::strerror(errno);
   // Again on what was opened, in case the path now names something else.
   if (fstat(file.Fd(), &st) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
-  if (std::string fault = NotALibrary(st); !fault.empty()) return fault;
+  if (auto fault = NotALibrary(st)) return fault;
   return ElfFault(file, static_cast<std::uint64_t>(st.st_size));
 }
 

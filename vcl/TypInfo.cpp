@@ -115,11 +115,6 @@ TClassBuilder& TClassBuilder::Publish(const std::string& name, std::int64_t newD
   return *this;
 }
 
-TClassBuilder& TClassBuilder::PublishNoDefault(const std::string& name) {
-  PublishEntry(name).Default.reset();
-  return *this;
-}
-
 TClassBuilder& TClassBuilder::Add(TPropInfo prop) {
   FInfo.Properties.push_back(std::move(prop));
   return *this;

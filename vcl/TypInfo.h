@@ -141,8 +141,6 @@ class TClassBuilder {
   // (a published one keeps its place); with a default, declares that default instead.
   TClassBuilder& Publish(const std::string& name);
   TClassBuilder& Publish(const std::string& name, std::int64_t newDefault);
-  // Publishes a property without default that had one.
-  TClassBuilder& PublishNoDefault(const std::string& name);
   TClassBuilder& Add(TPropInfo prop);
   TClassBuilder& AddUnpublished(TPropInfo prop);
   TClassBuilder& AddMethod(TMethodInfo method);
