@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calpanel/calendar/Convention.h"
+#include "calpanel/calendar/KeyMoves.h"
 #include "calpanel/calendar/MonthGrid.h"
 #include "calpanel/vcl/Accessibility.h"
 #include "calpanel/vcl/Buttons.h"
@@ -179,6 +180,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   calendar::TConvention Convention() const {
     return FGermanDate ? calendar::TConvention::German : calendar::TConvention::English;
   }
+  // Moves the selected date to where a key leads, by one SetDate; false when it refused.
+  bool MoveTo(const calendar::TKeyTarget& target);
   // Selects a date for SetMonth, SetDay and SetYear: the event, the rebuild, the repaint.
   void SelectDate(int year, int month, int day);
   // Sets Year, Month and Day from CalendarDate.

@@ -1,6 +1,7 @@
 // The navigation keys: the arrows move the date by a day or a week, Page Up and Page Down by a
 // month, End and Home by a year. Moves beyond 1 January 0001 .. 31 December 9999 are refused
 // with the warning beep. Keys never raise OnDateChange.
+#include "calpanel/calendar/Arithmetic.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Windows.h"
 
@@ -8,88 +9,79 @@ namespace Calpnl {
 
 namespace {
 
+using calendar::TKeyMove;
+
 void Refuse() {
   vcl::MessageBeep(vcl::MB_ICONWARNING);
 }
 
-// A move within the shown month redraws the old and the new cell, any other the whole panel.
-void MoveByDays(TCalenPnl& panel, int delta) {
-  if (!panel.SetDate(delta)) return;
-  if (panel.GetMonth() == panel.GetPrevMonth() && panel.GetYear() == panel.GetPrevYear())
-    panel.DrawFocusFrame(panel.GetCurIndex());
-  else
-    panel.Refresh();
-}
-
-// A month move; an error in the move or in the repaint costs a beep and ends the key.
-void MoveByMonth(TCalenPnl& panel, int delta) {
-  try {
-    if (panel.SetDate(delta)) panel.Refresh();
-  } catch (...) {
-    Refuse();
+// The move of each of the eight keys; none for any other code.
+std::optional<TKeyMove> MoveOfKey(Word key) {
+  switch (key) {
+    case vcl::VK_LEFT:
+      return TKeyMove::DayBack;
+    case vcl::VK_UP:
+      return TKeyMove::WeekBack;
+    case vcl::VK_RIGHT:
+      return TKeyMove::DayForward;
+    case vcl::VK_DOWN:
+      return TKeyMove::WeekForward;
+    case vcl::VK_PRIOR:
+      return TKeyMove::MonthBack;
+    case vcl::VK_NEXT:
+      return TKeyMove::MonthForward;
+    case vcl::VK_END:
+      return TKeyMove::YearBack;
+    case vcl::VK_HOME:
+      return TKeyMove::YearForward;
+    default:
+      return std::nullopt;
   }
-}
-
-// One year back: 365 days, one more for a 29 February of the year left or of the year reached.
-void MoveYearBack(TCalenPnl& panel) {
-  if (TCalenPnl::IsLeapYear(panel.GetYear()) && panel.GetMonth() >= 3 && !panel.SetDate(-1)) return;
-  if (!panel.SetDate(-365)) return;
-  if (TCalenPnl::IsLeapYear(panel.GetYear()) && panel.GetMonth() <= 2 && !panel.SetDate(-1)) return;
-  panel.Refresh();
-}
-
-// One year forward, the same way. The move lands on 29 February itself only from 1 March of
-// the year before, and that day's year forward is 1 March.
-void MoveYearForward(TCalenPnl& panel) {
-  if (TCalenPnl::IsLeapYear(panel.GetYear()) && panel.GetMonth() <= 2 && !panel.SetDate(1)) return;
-  if (!panel.SetDate(365)) return;
-  const bool onLeapDay = panel.GetMonth() == 2 && panel.GetDay() == 29;
-  if (TCalenPnl::IsLeapYear(panel.GetYear()) && (panel.GetMonth() >= 3 || onLeapDay) &&
-      !panel.SetDate(1))
-    return;
-  panel.Refresh();
 }
 
 }  // namespace
 
 // Shift, Ctrl and Alt change nothing; keys other than the eight are ignored without a beep.
+// A move within the shown month redraws the old and the new cell, any other the whole panel.
+// Page Up and Page Down answer a failure of the platform in the move or the repaint with a
+// beep; the other keys let it pass.
 void TCalenPnl::KeyDown(Word& Key, vcl::TShiftState) {
-  const bool firstMonth = FYear == 1 && FMonth == 1;
-  const bool lastMonth = FYear == 9999 && FMonth == 12;
-  switch (Key) {
-    case vcl::VK_LEFT:
-      if (firstMonth && FDay == 1) return Refuse();
-      return MoveByDays(*this, -1);
-    case vcl::VK_UP:
-      if (firstMonth && FDay <= 7) return Refuse();
-      return MoveByDays(*this, -7);
-    case vcl::VK_RIGHT:
-      if (lastMonth && FDay == 31) return Refuse();
-      return MoveByDays(*this, 1);
-    case vcl::VK_DOWN:
-      if (lastMonth && FDay >= 25) return Refuse();
-      return MoveByDays(*this, 7);
-    case vcl::VK_PRIOR: {
-      // Back by the previous month's length lands on the same day; where that month is too
-      // short, back by this month's length keeps the distance to the month's end.
-      if (firstMonth) return Refuse();
-      const int previous = DaysInMonth(FMonth == 1 ? 12 : FMonth - 1, FYear);
-      return MoveByMonth(*this, -(previous >= FDay ? previous : DaysInMonth(FMonth, FYear)));
+  const std::optional<TKeyMove> move = MoveOfKey(Key);
+  if (!move) return;
+  const std::optional<calendar::TKeyTarget> target =
+      calendar::KeyTarget({FYear, FMonth, FDay}, *move);
+  if (!target) return Refuse();
+  const bool sameMonth = target->To.Year == FYear && target->To.Month == FMonth;
+  if (*move == TKeyMove::MonthBack || *move == TKeyMove::MonthForward) {
+    try {
+      if (MoveTo(*target)) Refresh();
+    } catch (const vcl::Exception&) {
+      Refuse();
     }
-    case vcl::VK_NEXT: {
-      if (lastMonth) return Refuse();
-      const int next = DaysInMonth(FMonth == 12 ? 1 : FMonth + 1, FYear);
-      return MoveByMonth(*this, next >= FDay ? DaysInMonth(FMonth, FYear) : next);
-    }
-    case vcl::VK_END:
-      if (FYear == 1) return Refuse();
-      return MoveYearBack(*this);
-    case vcl::VK_HOME:
-      if (FYear == 9999) return Refuse();
-      return MoveYearForward(*this);
-    default:
-      return;
+    return;
   }
+  if (!MoveTo(*target)) return;
+  if (sameMonth)
+    DrawFocusFrame(FCurIndex);
+  else
+    Refresh();
+}
+
+// The previous cell, year and month tell where the move's last step began, as they would after
+// that step made alone.
+bool TCalenPnl::MoveTo(const calendar::TKeyTarget& target) {
+  const auto days = [](const calendar::TYmd& d) {
+    return vcl::DaysFromCivil(d.Year, static_cast<unsigned>(d.Month), static_cast<unsigned>(d.Day));
+  };
+  const calendar::TYmd from{FYear, FMonth, FDay};
+  if (!SetDate(static_cast<int>(days(target.To) - days(from)))) return false;
+  const calendar::TYmd& last = target.LastStepFrom;
+  if (last != from) {
+    FPrevYear = static_cast<Word>(last.Year);
+    FPrevMonth = static_cast<Word>(last.Month);
+    FPrevIndex = calendar::MonthBegin(last.Year, last.Month, Convention()) + last.Day - 1;
+  }
+  return true;
 }
 
 }  // namespace Calpnl

@@ -270,3 +270,35 @@ TEST(ArrowRun, WithinTheMonthDrawsTwoCellsPerStep) {
 }
 
 }  // namespace
+
+// A year move with its leap-day correction is one move: the grid is built once for the month
+// reached, and the previous cell, year and month are those where the correction began.
+TEST(KeyYearMove, BuildsTheGridOnceAndKeepsThePreviousCellOfItsLastStep) {
+  struct {
+    TYmd From;
+    Word Key;
+    TYmd LastStepFrom;
+  } cases[] = {
+      {{2024, 3, 1}, VK_END, {2024, 2, 29}},   {{2025, 2, 15}, VK_END, {2024, 2, 16}},
+      {{2023, 3, 1}, VK_HOME, {2024, 2, 29}},  {{2023, 4, 1}, VK_HOME, {2024, 3, 31}},
+      {{2023, 2, 28}, VK_HOME, {2023, 2, 28}},
+  };
+  for (const auto& c : cases) {
+    for (const bool german : {false, true}) {
+      auto panel = MakePanel(c.From, {.GermanDate = german});
+      const long builds = panel->GetGridBuildCount();
+      const int fromIndex = panel->GetCurIndex();
+      Word key = c.Key;
+      panel->KeyDown(key, {});
+      EXPECT_EQ(panel->GetGridBuildCount(), builds + 1) << c.From;
+      EXPECT_EQ(panel->GetPrevYear(), c.LastStepFrom.Year) << c.From;
+      EXPECT_EQ(panel->GetPrevMonth(), c.LastStepFrom.Month) << c.From;
+      // The cell the selection had on the day the last step began, in that day's month.
+      const int lastStepIndex =
+          c.LastStepFrom == c.From
+              ? fromIndex
+              : MakePanel(c.LastStepFrom, {.GermanDate = german})->GetCurIndex();
+      EXPECT_EQ(panel->GetPrevIndex(), lastStepIndex) << c.From;
+    }
+  }
+}

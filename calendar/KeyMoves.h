@@ -1,0 +1,40 @@
+// The moves of the navigation keys as values: the date a key leads to from a date, the same
+// under both week conventions, refused where it would leave 1 January 0001 .. 31 December 9999.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace calendar {
+
+enum class TKeyMove : std::uint8_t {
+  DayBack,       // Left arrow
+  WeekBack,      // Up arrow
+  DayForward,    // Right arrow
+  WeekForward,   // Down arrow
+  MonthBack,     // Page Up
+  MonthForward,  // Page Down
+  YearBack,      // End
+  YearForward,   // Home
+};
+
+struct TYmd {
+  int Year, Month, Day;
+  bool operator==(const TYmd&) const = default;
+};
+
+struct TKeyTarget {
+  TYmd To;  // the date the key leads to
+  // Where the move's last step begins. A year move is 365 days with a one-day correction before
+  // or after them for a leap day passed over; when the correction comes last, it begins on the
+  // day the 365 days reach, otherwise on the date the key started from.
+  TYmd LastStepFrom;
+};
+
+// Where the key leads from a valid date of the range; none when the move is refused.
+// A month move lands on the same day of the other month, or, where that month is too short, as
+// far before its end as the date lies before the end of its own month. A year move lands on the
+// same day of the other year, 29 February on 1 March.
+std::optional<TKeyTarget> KeyTarget(TYmd from, TKeyMove move);
+
+}  // namespace calendar
