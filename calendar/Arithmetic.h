@@ -45,7 +45,11 @@ inline TDateTime WeeksLastDay(TDateTime date, TConvention convention) {
 }
 
 // The ordinal day of a valid date in its year, by a formula on 32-bit integers (truncating
-// division) that needs no table of months.
+// division) that needs no table of months. (m + 2) * 30.55, less 91, is the count of days before
+// month m in a year whose February had 30 days; from March on, 2 of them are taken back and the
+// leap day is added. The operation is defined by this formula for any three values, valid date
+// or not, so it keeps it instead of counting from the civil-date core; a test compares the two
+// on every valid date.
 constexpr int DOY(Word year, Word month, Word day) {
   const int y = year, m = month, d = day;
   const int k = (m + 10) / 13;  // 0 for January and February, 1 after them.

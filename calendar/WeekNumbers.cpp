@@ -17,7 +17,9 @@ constexpr std::int64_t MarchZero = 719468 + vcl::SerialEpoch;
 // and in its year of a century, both counted from 1 March, by Neri and Schneider's
 // multiplications ("Euclidean affine functions and their application to calendar
 // algorithms"); January and February belong to the civil year after the one that began on
-// 1 March.
+// 1 March. It stands beside the civil-date core's CivilFromDays because a week number needs
+// only the year and its 1 January, which these 32-bit multiplications give without the month
+// and the day; the fast week-number tests compare it with the core on every day of the range.
 struct TYearOfDay {
   std::int64_t Year;
   std::uint32_t January;  // 1 January, counted from 1 March 0000
@@ -56,8 +58,7 @@ constexpr std::int64_t FirstWeekStart(std::uint32_t jan1, TConvention convention
 [[noreturn]] void RaiseOutsideTheYears(TDateTime date) {
   Word y = 0, m = 0, d = 0;
   vcl::DecodeDate(date, y, m, d);
-  vcl::EncodeDate(y, 1, 1);
-  throw vcl::EConvertError("Invalid date");  // not reached: no such year encodes
+  vcl::dates::RaiseInvalidDate(y, 1, 1);
 }
 
 // The serial day of a date of the years 1..9999, the day DecodeDate decodes.

@@ -112,6 +112,19 @@ TEST(Arithmetic, DayOfYearByItsFormula) {
     EXPECT_EQ(DOY(c.y, c.m, c.d), c.doy) << c.y << '-' << c.m << '-' << c.d;
 }
 
+// The day-of-year formula and the civil-date core count the same days on every valid date.
+TEST(Arithmetic, DayOfYearAgreesWithTheCivilDateCore) {
+  int failures = 0;
+  for (std::int64_t day = vcl::DaysFromCivil(1, 1, 1);
+       day <= vcl::DaysFromCivil(9999, 12, 31) && failures < 10; ++day) {
+    const vcl::TCivil c = vcl::CivilFromDays(day);
+    const auto ordinal = day - vcl::DaysFromCivil(c.Year, 1, 1) + 1;
+    if (DOY(Word(c.Year), Word(c.Month), Word(c.Day)) == ordinal) continue;
+    ++failures;
+    ADD_FAILURE() << c.Year << '-' << c.Month << '-' << c.Day;
+  }
+}
+
 TEST(Arithmetic, ValidDates) {
   struct Case {
     Word y, m, d;
