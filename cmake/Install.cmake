@@ -14,7 +14,7 @@ install(TARGETS vcl_dates vcl30 CalpnlShared CalendarPanelWidget EXPORT Calendar
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES widget/calpanel/CalendarPanel.h DESTINATION ${CALPANEL_INCLUDE_DIR})
-install(FILES panel/Calpnl.h DESTINATION ${CALPANEL_INCLUDE_DIR}/panel)
+install(FILES panel/Calpnl.h panel/CalendarLayout.h DESTINATION ${CALPANEL_INCLUDE_DIR}/panel)
 file(GLOB CALPANEL_VCL_HEADERS ${PROJECT_SOURCE_DIR}/vcl/*.h)
 install(FILES ${CALPANEL_VCL_HEADERS} DESTINATION ${CALPANEL_INCLUDE_DIR}/vcl)
 file(GLOB CALPANEL_CALENDAR_HEADERS ${PROJECT_SOURCE_DIR}/calendar/*.h)

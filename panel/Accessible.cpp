@@ -1,5 +1,6 @@
 // What screen readers are told about the panel: the shown month as a table of six weeks by
 // seven days, with the day names and, while shown, the week numbers as headers.
+#include "calpanel/panel/CalendarTexts.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Accessibility.h"
 
@@ -11,9 +12,7 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
  public:
   explicit TCalenPnlTable(const TCalenPnl& panel) : FPanel(panel) {}
 
-  std::string Caption() const override {
-    return vcl::FormatDateTime("mmmm yyyy", FPanel.GetCalendarDate());
-  }
+  std::string Caption() const override { return MonthHeaderText(FPanel.GetCalendarDate(), true); }
   int RowCount() const override { return 6; }
   int ColumnCount() const override { return 7; }
   // The names run from Sunday; a week from Monday begins with the second.
@@ -25,7 +24,8 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
     for (int column = 0; column < 7; ++column) {
       const int index = row * 7 + column + 1;
       if (Kind(index) == calendar::TCellKind::ShownMonth)
-        return std::string(German() ? "KW " : "CW ") + vcl::IntToStr(FPanel.WeekNo(DateOf(index)));
+        return std::string(WeekHeading(German())) + " " +
+               vcl::IntToStr(FPanel.WeekNo(DateOf(index)));
     }
     return {};
   }

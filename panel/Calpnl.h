@@ -9,6 +9,7 @@
 #include "calpanel/calendar/Convention.h"
 #include "calpanel/calendar/KeyMoves.h"
 #include "calpanel/calendar/MonthGrid.h"
+#include "calpanel/panel/CalendarLayout.h"
 #include "calpanel/vcl/Accessibility.h"
 #include "calpanel/vcl/Buttons.h"
 #include "calpanel/vcl/Classes.h"
@@ -160,10 +161,15 @@ class TCalenPnl : public vcl::TCustomPanel {
   const calendar::TMonthGrid& GetMonthGrid() const { return FGrid; }
   const std::string& GetWeekLabel(int index) const { return FWeekLabels[index]; }
   const std::string& GetDayName(int index) const { return FDayNames[index]; }
-  int GetColWidth() const { return FColWidth; }
-  int GetRowHeight() const { return FRowHeight; }
-  TRect GetCalRect() const { return FCalRect; }
-  TRect GetGridRect() const { return FGridRect; }
+  int GetColWidth() const { return FLayout.ColWidth; }
+  int GetRowHeight() const { return FLayout.RowHeight; }
+  TRect GetCalRect() const { return FLayout.CalRect; }
+  TRect GetGridRect() const { return FLayout.GridRect; }
+  // The layout of the last paint.
+  const TCalendarLayout& GetLayout() const { return FLayout; }
+  // The smallest size at which every text of the calendar is readable in the font it measures,
+  // with the panel's frame and options.
+  TCalendarSize SmallestReadableSize(const TFontMeasure& font) const;
   int GetMouseX() const { return FMouseX; }
   int GetMouseY() const { return FMouseY; }
   TCalButton* GetPrevMonthButton() const { return FPrevMonthButton; }
@@ -176,6 +182,9 @@ class TCalenPnl : public vcl::TCustomPanel {
  private:
   TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));
   void Layout();
+  TLayoutOptions LayoutOptions() const;
+  // The day name of day column 1..7, cut to DayWidth's letters.
+  std::string DayHeaderText(int column) const;
   // The date model's convention for GermanDate.
   calendar::TConvention Convention() const {
     return FGermanDate ? calendar::TConvention::German : calendar::TConvention::English;
@@ -204,8 +213,7 @@ class TCalenPnl : public vcl::TCustomPanel {
   vcl::TIndexed<std::string, 1, 8> FDayNames;
   vcl::TNotifyEvent FOnDateChange;
   bool FShowDate = false, FUseLongDate = false;
-  int FRowHeight = 0, FColWidth = 0;
-  TRect FCalRect, FGridRect;
+  TCalendarLayout FLayout;  // ColWidth, RowHeight, CalRect and GridRect
   int FMonth = 0, FDay = 0, FYear = 0;
   TDayWidth FDayWidth = dw1Char;
   TDateTime FCalendarDate = 0;

@@ -10,7 +10,7 @@ void TCalenPnl::MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int 
   vcl::TCustomPanel::MouseDown(Button, Shift, X, Y);
   FMouseX = X;
   FMouseY = Y;
-  if (!PointInRect(FGridRect, X, Y)) return;
+  if (!PointInRect(FLayout.GridRect, X, Y)) return;
   const int index = GetIndexFromPoint(X, Y);  // -1 on the grid's edge
   if (index < 1 || index > 42 || FGrid.Cells[index].Kind != calendar::TCellKind::ShownMonth) return;
   if (!SetDate(index - FCurIndex)) return;
@@ -25,7 +25,7 @@ void TCalenPnl::MouseUp(vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
 // The platform raises the double click before it delivers the second press, so the point
 // tested is that of the first press.
 void TCalenPnl::DblClick() {
-  if (PointInRect(FGridRect, FMouseX, FMouseY)) vcl::TCustomPanel::DblClick();
+  if (PointInRect(FLayout.GridRect, FMouseX, FMouseY)) vcl::TCustomPanel::DblClick();
 }
 
 }  // namespace Calpnl

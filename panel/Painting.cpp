@@ -2,6 +2,7 @@
 // and the week numbers.
 #include <algorithm>
 
+#include "calpanel/panel/CalendarTexts.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Windows.h"
 
@@ -16,11 +17,6 @@ constexpr unsigned TopCentred = vcl::DT_SINGLELINE | vcl::DT_CENTER;
 
 void DrawWhole(TCanvas& canvas, const std::string& text, const TRect& rect, unsigned flags) {
   vcl::DrawText(canvas.Handle(), text, vcl::Utf8Length(text), rect, flags);
-}
-
-void MoveRight(TRect& rect, int width) {
-  rect.Left = rect.Right;
-  rect.Right += width;
 }
 
 // Sets the flag for the lifetime of the scope.
@@ -44,7 +40,7 @@ void TCalenPnl::Paint() {
   TCanvas& canvas = GetCanvas();
   canvas.Brush.Color = vcl::clBtnFace;
   canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
-  canvas.FillRect(FGridRect);
+  canvas.FillRect(FLayout.GridRect);
   FCurIndex = GetIndexFromDate();
   if (FShowDate) {
     ShowButtons();
@@ -84,17 +80,8 @@ void TCalenPnl::DrawMonthHeader() {
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetColor(vcl::clBlack);
   canvas.Font.SetStyle({vcl::fsBold});
-  const std::string text =
-      vcl::FormatDateTime(FUseLongDate ? "mmmm yyyy" : "mmm yyyy", FCalendarDate);
-  int top = ((FCalRect.Bottom - FCalRect.Top) / 20) * 2;
-  if (top == 0) top = 1;
-  // Clear of the 16-pixel month buttons at both ends.
-  const int inset = (FCalRect.Right - FCalRect.Left) / 20 + 17;
-  TRect rect;
-  rect.Top = FCalRect.Top + top;
-  rect.Bottom = rect.Top + FRowHeight;
-  rect.Left = FCalRect.Left + inset;
-  rect.Right = FCalRect.Right - inset;
+  const std::string text = MonthHeaderText(FCalendarDate, FUseLongDate);
+  const TRect rect = FLayout.MonthHeader();
   canvas.Brush.Color = vcl::clBtnFace;
   canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
   canvas.FillRect(rect);
@@ -103,33 +90,28 @@ void TCalenPnl::DrawMonthHeader() {
 
 void TCalenPnl::DrawDaysHeader() {
   TCanvas& canvas = GetCanvas();
-  TRect rect{FCalRect.Left, FCalRect.Top + (FShowDate ? FRowHeight : 0), FCalRect.Left + FColWidth,
-             FCalRect.Bottom};
+  const int first = FShowWeeks ? 1 : 0;  // the header column of day column 1
   if (FShowWeeks) {
     canvas.Font.SetColor(vcl::clTeal);
-    DrawWhole(canvas, FGermanDate ? "KW" : "CW", rect, Centred);
-    MoveRight(rect, FColWidth);
+    DrawWhole(canvas, WeekHeading(FGermanDate), FLayout.HeaderCell(0), Centred);
   }
   canvas.Font.SetStyle({vcl::fsBold});
-  const int letters = static_cast<int>(FDayWidth) + 1;
   for (int column = 1; column <= 7; ++column) {
     canvas.Font.SetColor(WeekdayColor(column));
-    // Names 1..7 run from Sunday; a week from Monday reads 2..8, where 8 is Sunday again.
-    DrawWhole(canvas, vcl::Utf8Left(FDayNames[FGermanDate ? column + 1 : column], letters), rect,
-              Centred);
-    MoveRight(rect, FColWidth);
+    DrawWhole(canvas, DayHeaderText(column), FLayout.HeaderCell(first + column - 1), Centred);
   }
   canvas.Font.SetColor(vcl::clBlack);
   canvas.Font.SetStyle({});
 
   // Two separator lines inside the day-name row, just above the grid.
-  const int y = FGridRect.Top - 4;
+  const int y = FLayout.SeparatorY();
+  const TRect& cal = FLayout.CalRect;
   canvas.Pen.Color = vcl::clBtnHighlight;
-  canvas.MoveTo(FCalRect.Left, y);
-  canvas.LineTo(FCalRect.Right, y);
+  canvas.MoveTo(cal.Left, y);
+  canvas.LineTo(cal.Right, y);
   canvas.Pen.Color = vcl::clBtnShadow;
-  canvas.MoveTo(FCalRect.Left, y + 1);
-  canvas.LineTo(FCalRect.Right, y + 1);
+  canvas.MoveTo(cal.Left, y + 1);
+  canvas.LineTo(cal.Right, y + 1);
 }
 
 void TCalenPnl::DrawDates() {
@@ -160,12 +142,7 @@ void TCalenPnl::DrawWeeks() {
   canvas.Font.SetStyle({});
   canvas.Pen.Color = vcl::clBlack;
   canvas.Font.SetColor(vcl::clTeal);
-  TRect rect{FGridRect.Left - FColWidth, 0, FGridRect.Left, 0};
-  for (int i = 0; i < count; ++i) {
-    rect.Top = FGridRect.Top + i * FRowHeight;
-    rect.Bottom = rect.Top + FRowHeight;
-    DrawWhole(canvas, FWeekLabels[i], rect, Centred);
-  }
+  for (int i = 0; i < count; ++i) DrawWhole(canvas, FWeekLabels[i], FLayout.WeekCell(i), Centred);
   canvas.Font.SetColor(vcl::clBlack);
 }
 
