@@ -11,27 +11,38 @@ namespace {
 class TWalk {
  public:
   explicit TWalk(TYmd from)
-      : FDay(vcl::DaysFromCivil(from.Year, static_cast<unsigned>(from.Month),
-                                static_cast<unsigned>(from.Day))),
-        FLastStepFrom(from) {}
+      : FFrom(from),
+        FStart(vcl::DaysFromCivil(from.Year, static_cast<unsigned>(from.Month),
+                                  static_cast<unsigned>(from.Day))),
+        FDay(FStart),
+        FLastStepFrom(FStart) {}
   void Step(int days) {
-    FLastStepFrom = Date();
+    FLastStepFrom = FDay;
     FDay += days;
   }
-  TYmd Date() const {
-    const vcl::TCivil civil = vcl::CivilFromDays(FDay);
+  TYmd Date() const { return DateOf(FDay); }
+  bool InLeapYear() const { return IsLeapYear(Date().Year); }
+  TKeyTarget Target() const {
+    return {Date(), static_cast<int>(FDay - FStart),
+            FLastStepFrom == FStart ? FFrom : DateOf(FLastStepFrom)};
+  }
+
+ private:
+  static TYmd DateOf(std::int64_t day) {
+    const vcl::TCivil civil = vcl::CivilFromDays(day);
     return {static_cast<int>(civil.Year), static_cast<int>(civil.Month),
             static_cast<int>(civil.Day)};
   }
-  bool InLeapYear() const { return IsLeapYear(Date().Year); }
-  TKeyTarget Target() const { return {Date(), FLastStepFrom}; }
 
- private:
-  std::int64_t FDay;
-  TYmd FLastStepFrom;
+  TYmd FFrom;
+  std::int64_t FStart, FDay, FLastStepFrom;
 };
 
+// A move that stays in the month, as a held arrow key makes them, needs no day count.
 TKeyTarget MoveByDays(TYmd from, int days) {
+  const int day = from.Day + days;
+  if (day >= 1 && day <= DaysInMonth(from.Month, from.Year))
+    return {{from.Year, from.Month, day}, days, from};
   TWalk walk(from);
   walk.Step(days);
   return walk.Target();

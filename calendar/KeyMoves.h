@@ -24,7 +24,8 @@ struct TYmd {
 };
 
 struct TKeyTarget {
-  TYmd To;  // the date the key leads to
+  TYmd To;   // the date the key leads to
+  int Days;  // the move there, in whole days
   // Where the move's last step begins. A year move is 365 days with a one-day correction before
   // or after them for a leap day passed over; when the correction comes last, it begins on the
   // day the 365 days reach, otherwise on the date the key started from.

@@ -70,11 +70,8 @@ void TCalenPnl::KeyDown(Word& Key, vcl::TShiftState) {
 // The previous cell, year and month tell where the move's last step began, as they would after
 // that step made alone.
 bool TCalenPnl::MoveTo(const calendar::TKeyTarget& target) {
-  const auto days = [](const calendar::TYmd& d) {
-    return vcl::DaysFromCivil(d.Year, static_cast<unsigned>(d.Month), static_cast<unsigned>(d.Day));
-  };
   const calendar::TYmd from{FYear, FMonth, FDay};
-  if (!SetDate(static_cast<int>(days(target.To) - days(from)))) return false;
+  if (!SetDate(target.Days)) return false;
   const calendar::TYmd& last = target.LastStepFrom;
   if (last != from) {
     FPrevYear = static_cast<Word>(last.Year);

@@ -87,6 +87,8 @@ TEST_P(KeyMoveTable, LeadsToTheDate) {
   ASSERT_EQ(target.has_value(), c.To.has_value());
   if (!target) return;
   EXPECT_EQ(target->To, *c.To);
+  EXPECT_EQ(Days(c.From.Year, c.From.Month, c.From.Day) + days{target->Days},
+            Days(c.To->Year, c.To->Month, c.To->Day));
   EXPECT_EQ(target->LastStepFrom, c.LastStepFrom.value_or(c.From));
 }
 
@@ -152,7 +154,10 @@ TEST(KeyMoves, EveryDayOfTheSampledYearsAgreesWithChrono) {
                                   MonthForward, YearBack, YearForward}) {
         const std::optional<TKeyTarget> target = KeyTarget(YmdOf(day), move);
         const std::optional<TYmd> expected = Expected(day, move);
-        if (target.has_value() == expected.has_value() && (!target || target->To == *expected))
+        if (target.has_value() == expected.has_value() &&
+            (!target ||
+             (target->To == *expected &&
+              day + days{target->Days} == Days(expected->Year, expected->Month, expected->Day))))
           continue;
         ++failures;
         ADD_FAILURE() << testing::PrintToString(YmdOf(day)) << " move " << static_cast<int>(move);
