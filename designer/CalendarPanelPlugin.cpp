@@ -27,7 +27,7 @@ QString CalendarPanelPlugin::includeFile() const {
 QIcon CalendarPanelPlugin::icon() const {
   vcl::TBitmap picture;
   picture.LoadFromResourceName(vcl::HInstance(), "TCALENPNL");
-  return QIcon(QPixmap::fromImage(picture.Impl().Image));
+  return QIcon(QPixmap::fromImage(QImageOf(picture)));
 }
 
 QString CalendarPanelPlugin::toolTip() const {

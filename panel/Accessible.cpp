@@ -1,5 +1,6 @@
 // What screen readers are told about the panel: the shown month as a table of six weeks by
-// seven days, with the day names and, while shown, the week numbers as headers.
+// seven days, each cell named by its full date, with the day names and, while shown, the week
+// numbers as headers.
 #include "calpanel/panel/CalendarTexts.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Accessibility.h"
@@ -38,7 +39,7 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
         date > vcl::EncodeDate(9999, 12, 31))
       return cell;
     cell.Offered = true;
-    cell.Date = date;
+    cell.Name = vcl::FormatDateTime(vcl::LongDateFormat(), date);
     cell.Selectable = kind == calendar::TCellKind::ShownMonth;
     cell.Selected = cell.Selectable && index == FPanel.GetIndexFromDate();
     cell.Rect = FPanel.GetRectFromIndex(index);

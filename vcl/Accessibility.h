@@ -1,11 +1,10 @@
-// What a control that shows a table of cells (a calendar's days) tells assistive technology:
-// the table's caption and headers and, for each cell, the day it shows and how it stands.
-// The backend turns this into the window system's accessible objects.
+// What a control that shows a table of cells tells assistive technology: the table's caption
+// and headers and, for each cell, its text and how it stands. The control says what its cells
+// mean; the backend turns the table into the window system's accessible objects.
 #pragma once
 
 #include <string>
 
-#include "calpanel/vcl/System.h"
 #include "calpanel/vcl/Types.h"
 
 namespace vcl {
@@ -14,7 +13,7 @@ class TWinControl;
 
 struct TAccessibleCell {
   bool Offered = false;     // false for a blank cell, which is not shown to assistive technology
-  TDateTime Date = 0;       // the day the cell shows
+  std::string Name;         // what the cell says
   bool Selectable = false;  // a press on it selects it
   bool Selected = false;
   TRect Rect;  // in client coordinates
@@ -31,8 +30,7 @@ class TAccessibleTable {
   virtual std::string ColumnHeader(int column) const = 0;
   virtual std::string RowHeader(int row) const = 0;
   virtual TAccessibleCell Cell(int row, int column) const = 0;
-  // What else the cell's day is (a holiday, a day of another month); asked for apart, as it
-  // costs more than the cell.
+  // What else there is to say of the cell; asked for apart, as it may cost more than the cell.
   virtual std::string CellDescription(int row, int column) const = 0;
 };
 

@@ -1,6 +1,7 @@
-// The narrow interface the platform's rules reach a window system through: windows that follow
-// their controls, retained surfaces, and drawing on them. vcl/qt implements it over Qt; tests
-// implement it with fakes that record what they are asked.
+// What the platform's rules ask of the windows that the platform (vcl/Platform.h) makes: windows
+// that follow their controls, retained surfaces and drawing on them, the windows of forms and
+// what shows a label. vcl/qt implements it over Qt; tests implement it with fakes that record
+// what they are asked.
 #pragma once
 
 #include <optional>
@@ -83,6 +84,8 @@ class THostBridge {
   virtual void Repaint() = 0;
   // The retained surface, for a control that paints itself; none otherwise.
   virtual class TSurfaceHost* Surface() { return nullptr; }
+  // What else the window of a form does; none for other windows.
+  virtual class TFormHost* Form() { return nullptr; }
 };
 
 // The retained surface of a control that paints itself, kept beside its window.
@@ -94,6 +97,28 @@ class TSurfaceHost {
   virtual void PrepareSurface(int width, int height) = 0;
   // Asks the window to show these rectangles of the surface as they are.
   virtual void ShowRects(const std::vector<TRect>& rects) = 0;
+};
+
+// What the window of a form does beyond a control's window.
+class TFormHost {
+ public:
+  virtual ~TFormHost() = default;
+  // Closes the window as the user would; the window then tells the form (TForm::WindowClosed).
+  virtual void Close() = 0;
+  // Writes a picture of the client area, as it paints now, to a PNG file; false when it cannot.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+  // Starts noting the window's paints; WaitPainted then waits until one has happened or the
+  // timeout (in milliseconds) has passed, and lets pending events happen.
+  virtual void WatchPaints() = 0;
+  virtual void WaitPainted(int timeout) = 0;
+};
+
+// What shows a label's text on its parent's window.
+class TLabelHost {
+ public:
+  virtual ~TLabelHost() = default;
+  // Shows the label as it is now on its parent's window.
+  virtual void Follow(THostBridge& parentWindow) = 0;
 };
 
 }  // namespace vcl

@@ -1,12 +1,16 @@
 #include "calpanel/vcl/Buttons.h"
 
-#include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/Platform.h"
 
 namespace vcl {
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TBitBtn::~TBitBtn() = default;
+
+std::unique_ptr<THostBridge> TBitBtn::CreateHost() {
+  return Platform().MakeButtonWindow(*this);
+}
 
 void TBitBtn::SetGlyph(const TBitmap& value) {
   FGlyph.Assign(value);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/Menus.h"
+#include "calpanel/vcl/Platform.h"
 
 namespace vcl {
 
@@ -193,6 +193,10 @@ void TWinControl::HandleNeeded() {
   for (TControl* child : FControls) child->Changed();  // windowed or shown on this window
 }
 
+std::unique_ptr<THostBridge> TWinControl::CreateHost() {
+  return Platform().MakeWindow(*this);
+}
+
 THostBridge& TWinControl::Window() {
   HandleNeeded();
   return *FHost;
@@ -260,6 +264,10 @@ void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TCustomControl::~TCustomControl() = default;
+
+std::unique_ptr<THostBridge> TCustomControl::CreateHost() {
+  return Platform().MakePaintedWindow(*this);
+}
 
 TSurfaceHost* TCustomControl::Surface() const {
   THostBridge* bridge = Bridge();

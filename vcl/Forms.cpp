@@ -1,6 +1,7 @@
-// Forms and the application: the rules that need no window system.
+// Forms and the application, over the platform's windows and application.
 #include "calpanel/vcl/Forms.h"
 
+#include "calpanel/vcl/Platform.h"
 #include "calpanel/vcl/Streaming.h"
 
 namespace vcl {
@@ -46,6 +47,76 @@ void TForm::SetCaption(const std::string& value) {
 void TForm::Changed() {
   if (GetVisible() && !HandleAllocated()) HandleNeeded();  // a form gets its window when shown
   TWinControl::Changed();
+}
+
+std::unique_ptr<THostBridge> TForm::CreateHost() {
+  return Platform().MakeFormWindow(*this);
+}
+
+TFormHost* TForm::FormHost() const {
+  THostBridge* bridge = Bridge();
+  return bridge ? bridge->Form() : nullptr;
+}
+
+void TForm::Close() {
+  if (TFormHost* window = FormHost()) window->Close();
+  SetVisible(false);
+}
+
+void TForm::WindowClosed() {
+  SetVisible(false);
+  if (Application && Application->GetMainForm() == this) Application->Terminate();
+}
+
+void TForm::SaveScreenshot(const std::string& path) {
+  HandleNeeded();
+  TFormHost* window = FormHost();
+  if (!window || !window->SaveScreenshot(path))
+    throw Exception("Cannot write the screenshot to " + path);
+}
+
+bool TApplication::HasDisplay() {
+  return Platform().HasDisplay();
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), FHost(Platform().StartApplication(argc, argv)) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  // Owned forms go while the window system's application still exists.
+  while (ComponentCount() > 0) delete GetComponent(ComponentCount() - 1);
+  Application = nullptr;
+}
+
+void TApplication::InitializeModule(HMODULE module) {
+  if (!HasResource(module, "MAINICON")) return;
+  if (!FHost->SetIcon(FindResourceData(module, "MAINICON")))
+    throw EInvalidGraphic(std::string("The resource MAINICON of module ") + module->Name +
+                          " is no icon");
+}
+
+int TApplication::Run() {
+  if (!FMainForm) return 0;
+  FMainForm->Show();
+  return FHost->Run();
+}
+
+void TApplication::ShowMainForm() {
+  if (!FMainForm) return;
+  TFormHost* window = FMainForm->Window().Form();
+  if (window) window->WatchPaints();
+  FMainForm->Show();
+  if (window) window->WaitPainted(5000);
+}
+
+void TApplication::ProcessMessages() {
+  FHost->ProcessMessages();
+}
+
+void TApplication::Terminate() {
+  FHost->Quit();
 }
 
 TForm* TApplication::CreateFormFrom(TComponentClass formClass, HMODULE module) {

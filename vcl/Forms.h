@@ -8,6 +8,9 @@
 
 namespace vcl {
 
+class TFormHost;         // vcl/Backend.h
+class TApplicationHost;  // vcl/Platform.h
+
 // A top-level window. Left and Top place it on the screen; Width and Height are its client
 // area, the window system adds its frame (if any) around that. Without a window manager (a bare
 // X server, the offscreen platform) there is no frame and the window is Width x Height.
@@ -27,14 +30,20 @@ class TForm : public TWinControl {
   void SetTextHeight(int value) { FTextHeight = value; }
   bool IsTopLevelWindow() const override { return true; }
   void Close();
-  // Writes a picture of the window's client area, as it paints now, to a PNG file.
+  // Writes a picture of the window's client area, as it paints now, to a PNG file; raises
+  // Exception naming the file when it cannot.
   void SaveScreenshot(const std::string& path);
+  // Called by the window when it has closed (the user closed it): the form hides, and closing
+  // the main form ends the application's Run.
+  void WindowClosed();
 
  protected:
   std::unique_ptr<THostBridge> CreateHost() override;
   void Changed() override;
 
  private:
+  // What the form's window does as a form's; none before the window exists.
+  TFormHost* FormHost() const;
   std::string FCaption;
   int FPixelsPerInch = 96;
   int FTextHeight = 13;
@@ -71,6 +80,8 @@ class TApplication : public TComponent {
   void ShowMainForm();
   // Lets pending window-system events (paints, resizes) happen now.
   void ProcessMessages();
+  // Ends Run's event loop.
+  void Terminate();
   // Whether a display is at hand (an X11 or Wayland display, or a platform chosen explicitly).
   static bool HasDisplay();
 
@@ -81,8 +92,7 @@ class TApplication : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
-  struct TImpl;
-  std::unique_ptr<TImpl> FImpl;
+  std::unique_ptr<TApplicationHost> FHost;
   TForm* FMainForm = nullptr;
 };
 

@@ -162,7 +162,7 @@ class TCanvas : public TPersistent {
   TCanvasObserver FObserver;
 };
 
-class TBitmapImpl;  // backend (vcl/qt)
+class TBitmapImage;  // vcl/Platform.h
 
 class TBitmap : public TPersistent {
  public:
@@ -175,14 +175,15 @@ class TBitmap : public TPersistent {
   int GetWidth() const;
   int GetHeight() const;
   bool Empty() const { return GetWidth() == 0; }
-  // The colour of a pixel as RGB.
+  // The colour of a pixel as RGB; -1 outside the bitmap.
   TColor GetPixel(int x, int y) const;
   // Writes the bitmap as a PNG file; raises Exception naming the file when it cannot.
   void SaveToPngFile(const std::string& path) const;
-  const TBitmapImpl& Impl() const { return *FImpl; }
+  // The picture as the backend decoded it; nullptr while the bitmap is empty.
+  const TBitmapImage* Image() const { return FImage.get(); }
 
  private:
-  std::unique_ptr<TBitmapImpl> FImpl;
+  std::shared_ptr<const TBitmapImage> FImage;
 };
 
 class EInvalidGraphic : public Exception {

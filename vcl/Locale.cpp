@@ -1,5 +1,6 @@
-// The locale tables: English, overwritten by the names the process locale gives, on first use.
-#include "calpanel/vcl/LocaleNames.h"
+// The locale tables: English, overwritten by the names the process locale gives, on first use;
+// and the locale's date format.
+#include "calpanel/vcl/Platform.h"
 
 namespace vcl {
 
@@ -20,7 +21,7 @@ TLocaleNames& Names() {
         Table({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}),
         Table({"January", "February", "March", "April", "May", "June", "July", "August",
                "September", "October", "November", "December"})};
-    ReadLocaleNames(english);
+    if (TPlatform* platform = InstalledPlatform()) platform->ReadLocaleNames(english);
     return english;
   }();
   return names;
@@ -40,6 +41,11 @@ TIndexed<std::string, 1, 12>& LongMonths() {
 }
 
 }  // namespace
+
+std::string LongDateFormat() {
+  TPlatform* platform = InstalledPlatform();
+  return platform ? platform->LongDateFormat() : "dddd, d mmmm yyyy";
+}
 
 constinit TLocaleTable<7> ShortDayNames(ShortDays);
 constinit TLocaleTable<7> LongDayNames(LongDays);

@@ -8,7 +8,7 @@
 
 namespace vcl {
 
-class TLabelImpl;  // backend (vcl/qt)
+class TLabelHost;  // vcl/Platform.h
 
 // Text on its parent's window, at the label's position, in its font; a control without a
 // window of its own. The text shows whole even where it runs past the label's Width.
@@ -27,7 +27,7 @@ class TLabel : public TControl {
 
  private:
   std::string FCaption;
-  std::unique_ptr<TLabelImpl> FImpl;
+  std::unique_ptr<TLabelHost> FHost;  // while the parent has its window
 };
 
 }  // namespace vcl

@@ -57,6 +57,8 @@ std::string IntToStr(int value);
 // mmm, mmmm (month likewise); yy, yyyy (year in two or four digits); text in quotes as it
 // stands; any other character copied. Letters are case-insensitive.
 std::string FormatDateTime(const std::string& format, TDateTime date);
+// The locale's format of a full date, such as "dddd, d mmmm yyyy", as it stands when asked.
+std::string LongDateFormat();
 
 // A locale table, filled from the process locale on first use, so code that runs during any
 // file's static start-up finds it filled. Programs and tests may replace entries or the whole

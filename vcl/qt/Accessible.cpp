@@ -2,8 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDate>
-#include <QLocale>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -11,17 +9,11 @@
 #include "calpanel/vcl/Accessibility.h"
 #include "calpanel/vcl/Controls.h"
 #include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
 namespace {
-
-// The full date in the user's language: "Tuesday, 22 December 2026".
-QString LongDate(TDateTime date) {
-  Word year = 0, month = 0, day = 0;
-  DecodeDate(date, year, month, day);
-  return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
-}
 
 class TAccessibleCalendar;
 
@@ -201,7 +193,7 @@ bool TAccessibleDay::isValid() const {
 QString TAccessibleDay::text(QAccessible::Text t) const {
   const TAccessibleCell cell = Cell();
   if (!cell.Offered) return {};
-  if (t == QAccessible::Name) return LongDate(cell.Date);
+  if (t == QAccessible::Name) return QString::fromStdString(cell.Name);
   if (t == QAccessible::Description)
     return QString::fromStdString(FTable.Table()->CellDescription(FRow, FColumn));
   return {};
@@ -422,7 +414,7 @@ void InstallAccessibleFactory() {
   (void)installed;
 }
 
-void AccessibleTableChanged(TWinControl& control) {
+void TQtPlatform::AccessibleTableChanged(TWinControl& control) {
   const auto found = Tables().find(&control);
   if (found != Tables().end()) found->second->Announce();
 }

@@ -1,5 +1,5 @@
 // The accessible objects of a control that shows a table (vcl/Accessibility.h): the table, its
-// day cells and headers as Qt accessible interfaces, which the window system's bridge (AT-SPI
+// cells and headers as Qt accessible interfaces, which the window system's bridge (AT-SPI
 // on Linux) shows to screen readers.
 #pragma once
 

@@ -1,27 +1,13 @@
-// The warning beep: the window system's bell, and the observer that programs and tests set.
+// The warning beep: the window system's bell, silent on the offscreen platform.
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
-namespace {
-TBeepObserver& Observer() {
-  static TBeepObserver observer;
-  return observer;
-}
-}  // namespace
-
-void MessageBeep(unsigned type) {
+void TQtPlatform::Beep(unsigned) {
   if (qApp && QGuiApplication::platformName() != QLatin1String("offscreen")) QApplication::beep();
-  if (Observer()) Observer()(type);
-}
-
-TBeepObserver SetBeepObserver(TBeepObserver observer) {
-  TBeepObserver previous = std::move(Observer());
-  Observer() = std::move(observer);
-  return previous;
 }
 
 }  // namespace vcl

@@ -5,6 +5,7 @@
 #include "calpanel/vcl/qt/Bitmap.h"
 #include "calpanel/vcl/qt/CrispIcon.h"
 #include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
@@ -36,7 +37,7 @@ class TButtonBridge : public TWidgetBridge {
   void FollowControl() override {
     // Screen readers name the button by its hint, whether or not hints are shown.
     FButton.setAccessibleName(QString::fromStdString(FControl.GetHint()));
-    const QImage& glyph = static_cast<TBitBtn&>(FControl).GetGlyph().Impl().Image;
+    const QImage& glyph = QImageOf(static_cast<TBitBtn&>(FControl).GetGlyph());
     if (glyph.isNull()) {
       FButton.setIcon(QIcon());
     } else if (glyph.cacheKey() != FGlyphKey) {
@@ -53,9 +54,9 @@ class TButtonBridge : public TWidgetBridge {
 
 }  // namespace
 
-std::unique_ptr<THostBridge> TBitBtn::CreateHost() {
+std::unique_ptr<THostBridge> TQtPlatform::MakeButtonWindow(TBitBtn& button) {
   RequireApplication();
-  return std::make_unique<TButtonBridge>(*this, new QPushButton());
+  return std::make_unique<TButtonBridge>(button, new QPushButton());
 }
 
 }  // namespace vcl

@@ -1,40 +1,38 @@
 #include "calpanel/vcl/qt/Bitmap.h"
 
 #include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
-TBitmap::TBitmap() : FImpl(std::make_unique<TBitmapImpl>()) {}
+namespace {
 
-TBitmap::~TBitmap() = default;
+class TQtBitmap : public TBitmapImage {
+ public:
+  explicit TQtBitmap(QImage image) : Image(std::move(image)) {}
+  int Width() const override { return Image.width(); }
+  int Height() const override { return Image.height(); }
+  TColor Pixel(int x, int y) const override { return ToTColor(Image.pixel(x, y)); }
+  bool SaveToPngFile(const std::string& path) const override {
+    return Image.save(QString::fromStdString(path), "PNG");
+  }
+  const QImage Image;
+};
 
-void TBitmap::LoadFromResourceName(HMODULE instance, const std::string& name) {
-  const std::string_view data = FindResourceData(instance, name);
+}  // namespace
+
+std::shared_ptr<const TBitmapImage> TQtPlatform::DecodeBitmap(std::string_view data) {
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(data.data()),
                           static_cast<int>(data.size()), "BMP"))
-    throw EInvalidGraphic("Resource " + name + " of module " + instance->Name +
-                          " is not a valid bitmap");
-  FImpl->Image = std::move(image);
+    return nullptr;
+  return std::make_shared<TQtBitmap>(std::move(image));
 }
 
-void TBitmap::Assign(const TPersistent& source) {
-  const auto* bitmap = dynamic_cast<const TBitmap*>(&source);
-  if (!bitmap) return TPersistent::Assign(source);
-  FImpl->Image = bitmap->FImpl->Image;
-}
-
-int TBitmap::GetWidth() const {
-  return FImpl->Image.width();
-}
-
-int TBitmap::GetHeight() const {
-  return FImpl->Image.height();
-}
-
-TColor TBitmap::GetPixel(int x, int y) const {
-  if (!FImpl->Image.valid(x, y)) return -1;
-  return ToTColor(FImpl->Image.pixel(x, y));
+const QImage& QImageOf(const TBitmap& bitmap) {
+  static const QImage none;
+  const auto* image = dynamic_cast<const TQtBitmap*>(bitmap.Image());
+  return image ? image->Image : none;
 }
 
 }  // namespace vcl

@@ -1,4 +1,4 @@
-// The bitmap backend: a QImage.
+// Bitmaps over Qt: the decoded picture is a QImage.
 #pragma once
 
 #include <QImage>
@@ -7,9 +7,7 @@
 
 namespace vcl {
 
-class TBitmapImpl {
- public:
-  QImage Image;
-};
+// The bitmap's picture; a null image while the bitmap is empty.
+const QImage& QImageOf(const TBitmap& bitmap);
 
 }  // namespace vcl

@@ -1,3 +1,4 @@
+// The windows of forms and the application over Qt.
 #include "calpanel/vcl/Forms.h"
 
 #include <QApplication>
@@ -5,10 +6,12 @@
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <cstdlib>
 
 #include "calpanel/vcl/qt/HostBridge.h"
 #include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
@@ -41,18 +44,14 @@ class TFormFocus : public QObject {
   TForm& FForm;
 };
 
-// Follows the window: a close by the user hides the form, and closing the main form ends the
-// application's event loop.
-class TFormWindow : public QObject {
+// Tells the form when its window has closed.
+class TCloseWatch : public QObject {
  public:
-  TFormWindow(TForm& form, QWidget& window) : QObject(&window), FForm(form) {
+  TCloseWatch(TForm& form, QWidget& window) : QObject(&window), FForm(form) {
     window.installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) {
-      FForm.SetVisible(false);
-      if (Application && Application->GetMainForm() == &FForm) QCoreApplication::quit();
-    }
+    if (event->type() == QEvent::Close) FForm.WindowClosed();
     return false;
   }
 
@@ -60,19 +59,10 @@ class TFormWindow : public QObject {
   TForm& FForm;
 };
 
-// A top-level window with the form's caption as its title.
-class TFormBridge : public TWidgetBridge {
- public:
-  using TWidgetBridge::TWidgetBridge;
-  void FollowControl() override {
-    Widget()->setWindowTitle(QString::fromStdString(static_cast<TForm&>(FControl).GetCaption()));
-  }
-};
-
-// Notes the first paint of a window.
+// Notes the paints of a window.
 class TPaintWatch : public QObject {
  public:
-  explicit TPaintWatch(QWidget& window) { window.installEventFilter(this); }
+  explicit TPaintWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) Painted = true;
     return false;
@@ -80,33 +70,40 @@ class TPaintWatch : public QObject {
   bool Painted = false;
 };
 
-}  // namespace
+// A top-level window with the form's caption as its title.
+class TFormBridge : public TWidgetBridge, public TFormHost {
+ public:
+  using TWidgetBridge::TWidgetBridge;
+  void FollowControl() override {
+    Widget()->setWindowTitle(QString::fromStdString(static_cast<TForm&>(FControl).GetCaption()));
+  }
+  TFormHost* Form() override { return this; }
 
-std::unique_ptr<THostBridge> TForm::CreateHost() {
-  RequireApplication();
-  auto* widget = new THostWidget(*this, nullptr);
-  widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
-  widget->setAutoFillBackground(true);
-  new TFormFocus(*this, *widget);   // owned by the widget
-  new TFormWindow(*this, *widget);  // likewise
-  return std::make_unique<TFormBridge>(*this, widget);
-}
+  void Close() override {
+    if (Widget()) Widget()->close();
+  }
+  bool SaveScreenshot(const std::string& path) override {
+    return Widget() && Widget()->grab().save(QString::fromStdString(path), "PNG");
+  }
+  void WatchPaints() override {
+    delete FPaints.data();
+    if (Widget()) FPaints = new TPaintWatch(*Widget());  // owned by the widget
+  }
+  void WaitPainted(int timeout) override {
+    QElapsedTimer timer;
+    timer.start();
+    while (FPaints && !FPaints->Painted && timer.elapsed() < timeout)
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
+    delete FPaints.data();
+  }
 
-void TForm::Close() {
-  if (HandleAllocated()) HostWidgetOf(*this)->close();
-  SetVisible(false);
-}
-
-void TForm::SaveScreenshot(const std::string& path) {
-  if (!HostWidgetOf(*this)->grab().save(QString::fromStdString(path), "PNG"))
-    throw Exception("Cannot write the screenshot to " + path);
-}
-
-struct TApplication::TImpl {
-  std::unique_ptr<QApplication> App;
+ private:
+  QPointer<TPaintWatch> FPaints;
 };
 
-bool TApplication::HasDisplay() {
+// Whether a display is at hand (an X11 or Wayland display, or a platform chosen explicitly).
+bool DisplayAtHand() {
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
     if (value && *value) return true;
@@ -114,51 +111,48 @@ bool TApplication::HasDisplay() {
   return false;
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), FImpl(std::make_unique<TImpl>()) {
-  if (!qApp) {
-    if (!HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    FImpl->App = std::make_unique<QApplication>(argc, argv);
+// The QApplication that a TApplication started, or none when one ran before.
+class TQtApplication : public TApplicationHost {
+ public:
+  TQtApplication(int& argc, char** argv) {
+    if (qApp) return;
+    if (!DisplayAtHand()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    FApp = std::make_unique<QApplication>(argc, argv);
   }
-  Application = this;
+  int Run() override { return QApplication::exec(); }
+  void Quit() override { QCoreApplication::quit(); }
+  void ProcessMessages() override { QApplication::processEvents(); }
+  bool SetIcon(std::string_view data) override {
+    QPixmap icon;
+    if (!icon.loadFromData(reinterpret_cast<const uchar*>(data.data()),
+                           static_cast<uint>(data.size()), "ICO"))
+      return false;
+    QApplication::setWindowIcon(QIcon(icon));
+    return true;
+  }
+
+ private:
+  std::unique_ptr<QApplication> FApp;
+};
+
+}  // namespace
+
+std::unique_ptr<THostBridge> TQtPlatform::MakeFormWindow(TForm& form) {
+  RequireApplication();
+  auto* widget = new THostWidget(form, nullptr);
+  widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  widget->setAutoFillBackground(true);
+  new TFormFocus(form, *widget);   // owned by the widget
+  new TCloseWatch(form, *widget);  // likewise
+  return std::make_unique<TFormBridge>(form, widget);
 }
 
-void TApplication::InitializeModule(HMODULE module) {
-  if (!HasResource(module, "MAINICON")) return;
-  const std::string_view data = FindResourceData(module, "MAINICON");
-  QPixmap icon;
-  if (!icon.loadFromData(reinterpret_cast<const uchar*>(data.data()),
-                         static_cast<uint>(data.size()), "ICO"))
-    throw EInvalidGraphic(std::string("The resource MAINICON of module ") + module->Name +
-                          " is no icon");
-  QApplication::setWindowIcon(QIcon(icon));
+bool TQtPlatform::HasDisplay() const {
+  return DisplayAtHand();
 }
 
-TApplication::~TApplication() {
-  // Owned forms go while the QApplication still exists.
-  while (ComponentCount() > 0) delete GetComponent(ComponentCount() - 1);
-  Application = nullptr;
-}
-
-int TApplication::Run() {
-  if (!FMainForm) return 0;
-  FMainForm->Show();
-  return QApplication::exec();
-}
-
-void TApplication::ShowMainForm() {
-  if (!FMainForm) return;
-  TPaintWatch watch(*HostWidgetOf(*FMainForm));
-  FMainForm->Show();
-  QElapsedTimer timer;
-  timer.start();
-  while (!watch.Painted && timer.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  QApplication::processEvents();
-}
-
-void TApplication::ProcessMessages() {
-  QApplication::processEvents();
+std::unique_ptr<TApplicationHost> TQtPlatform::StartApplication(int& argc, char** argv) {
+  return std::make_unique<TQtApplication>(argc, argv);
 }
 
 }  // namespace vcl

@@ -5,6 +5,7 @@
 
 #include "calpanel/vcl/qt/Canvas.h"
 #include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
@@ -144,15 +145,15 @@ void TSurfaceBridge::FlushCanvas() {
 
 // The windows of the platform's own windowed controls.
 
-std::unique_ptr<THostBridge> TWinControl::CreateHost() {
+std::unique_ptr<THostBridge> TQtPlatform::MakeWindow(TWinControl& control) {
   RequireApplication();
-  return std::make_unique<TWidgetBridge>(*this, new THostWidget(*this, nullptr));
+  return std::make_unique<TWidgetBridge>(control, new THostWidget(control, nullptr));
 }
 
-std::unique_ptr<THostBridge> TCustomControl::CreateHost() {
+std::unique_ptr<THostBridge> TQtPlatform::MakePaintedWindow(TCustomControl& control) {
   RequireApplication();
-  auto* widget = new THostWidget(*this, nullptr);
-  auto bridge = std::make_unique<TSurfaceBridge>(*this, widget);
+  auto* widget = new THostWidget(control, nullptr);
+  auto bridge = std::make_unique<TSurfaceBridge>(control, widget);
   widget->SetSurface(bridge.get());
   return bridge;
 }

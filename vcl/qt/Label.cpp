@@ -1,58 +1,55 @@
-// TLabel's backend: a QLabel on the parent's window, kept in step with the label.
+// What shows a label: a QLabel on the parent's window, kept in step with the label.
 #include <QLabel>
 #include <QPointer>
 
 #include "calpanel/vcl/StdCtrls.h"
 #include "calpanel/vcl/qt/HostBridge.h"
-#include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
-class TLabelImpl {
+namespace {
+
+class TQtLabel : public TLabelHost {
  public:
-  QPointer<QLabel> Widget;
+  explicit TQtLabel(TLabel& label) : FLabel(label) {}
+  ~TQtLabel() override { delete FWidget.data(); }
+
+  void Follow(THostBridge& parentWindow) override {
+    const auto* bridge = dynamic_cast<TWidgetBridge*>(&parentWindow);
+    QWidget* parent = bridge ? bridge->Widget() : nullptr;
+    if (!FWidget) {
+      FWidget = new QLabel(parent);
+      FWidget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      FWidget->setTextFormat(Qt::PlainText);
+    } else if (FWidget->parentWidget() != parent) {
+      FWidget->setParent(parent);
+    }
+    const TLabel& l = FLabel;
+    QLabel& label = *FWidget;
+    label.setText(QString::fromStdString(l.GetCaption()));
+    label.setFont(ToQFont(l.GetFont()));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, ResolveColor(l.GetFont().GetColor(), palette));
+    label.setPalette(palette);
+    label.setEnabled(l.GetEnabled());
+    label.setToolTip(l.EffectiveShowHint() ? QString::fromStdString(l.GetHint()) : QString());
+    const QSize text = label.sizeHint();
+    label.setGeometry(
+        QRect(HostPosition(l.GetLeft(), l.GetTop()),
+              QSize(std::max(l.GetWidth(), text.width()), std::max(l.GetHeight(), text.height()))));
+    label.setVisible(l.GetVisible());
+  }
+
+ private:
+  TLabel& FLabel;
+  QPointer<QLabel> FWidget;
 };
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner), FImpl(std::make_unique<TLabelImpl>()) {
-  SetBounds(0, 0, 65, 17);
-}
+}  // namespace
 
-TLabel::~TLabel() {
-  delete FImpl->Widget.data();
-}
-
-void TLabel::SetCaption(const std::string& value) {
-  if (value == FCaption) return;
-  FCaption = value;
-  Changed();
-}
-
-void TLabel::Changed() {
-  TWinControl* parent = GetParent();
-  QPointer<QLabel>& label = FImpl->Widget;
-  if (!parent || !parent->HandleAllocated()) {
-    delete label.data();
-    return;
-  }
-  if (!label) {
-    label = new QLabel(HostWidgetOf(*parent));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-  } else if (label->parentWidget() != HostWidgetOf(*parent)) {
-    label->setParent(HostWidgetOf(*parent));
-  }
-  label->setText(QString::fromStdString(FCaption));
-  label->setFont(ToQFont(GetFont()));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ResolveColor(GetFont().GetColor(), palette));
-  label->setPalette(palette);
-  label->setEnabled(GetEnabled());
-  label->setToolTip(EffectiveShowHint() ? QString::fromStdString(GetHint()) : QString());
-  const QSize text = label->sizeHint();
-  label->setGeometry(
-      QRect(HostPosition(GetLeft(), GetTop()),
-            QSize(std::max(GetWidth(), text.width()), std::max(GetHeight(), text.height()))));
-  label->setVisible(GetVisible());
+std::unique_ptr<TLabelHost> TQtPlatform::MakeLabelHost(TLabel& label) {
+  return std::make_unique<TQtLabel>(label);
 }
 
 }  // namespace vcl
