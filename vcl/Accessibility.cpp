@@ -1,3 +1,4 @@
+// Without a platform nothing looks at the control, so nothing is told.
 #include "calpanel/vcl/Accessibility.h"
 
 #include "calpanel/vcl/Platform.h"
@@ -5,7 +6,7 @@
 namespace vcl {
 
 void AccessibleTableChanged(TWinControl& control) {
-  Platform().AccessibleTableChanged(control);
+  if (TPlatform* platform = InstalledPlatform()) platform->AccessibleTableChanged(control);
 }
 
 }  // namespace vcl

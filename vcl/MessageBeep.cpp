@@ -1,4 +1,5 @@
-// The warning beep: the platform's sound, and the observer that programs and tests set.
+// The warning beep: the platform's sound, when there is a platform, and the observer that
+// programs and tests set.
 #include "calpanel/vcl/Platform.h"
 #include "calpanel/vcl/Windows.h"
 
@@ -12,7 +13,7 @@ TBeepObserver& Observer() {
 }  // namespace
 
 void MessageBeep(unsigned type) {
-  Platform().Beep(type);
+  if (TPlatform* platform = InstalledPlatform()) platform->Beep(type);
   if (Observer()) Observer()(type);
 }
 

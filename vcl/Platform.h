@@ -86,7 +86,9 @@ class TPlatform {
   virtual void AccessibleTableChanged(TWinControl& control) = 0;
 };
 
-// The platform installed; raises Exception when there is none.
+// The platform installed; raises Exception when there is none. Without a platform, controls get
+// no windows and bitmaps load nothing; beeps only reach the beep observer, the locale tables
+// stay English and nothing is told to assistive technology.
 TPlatform& Platform();
 // The platform installed, nullptr when there is none.
 TPlatform* InstalledPlatform();
