@@ -47,27 +47,27 @@ void SetList(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(const vcl:
 // own event does not report.
 class CalendarPanel::Panel : public Calpnl::TCalenPnl {
  public:
-  explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), FWidget(widget) {}
+  explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), m_widget(widget) {}
   void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
     Calpnl::TCalenPnl::KeyDown(Key, Shift);
-    FWidget.noteSelectedDate();
+    m_widget.noteSelectedDate();
   }
 
  private:
-  CalendarPanel& FWidget;
+  CalendarPanel& m_widget;
 };
 
 CalendarPanel::CalendarPanel(QWidget* parent)
-    : QWidget(parent), FPanel(std::make_unique<Panel>(*this)) {
-  FSelected = selectedDate();
-  FPanel->SetOnDateChange([this](vcl::TObject*) {
+    : QWidget(parent), m_panel(std::make_unique<Panel>(*this)) {
+  m_selected = selectedDate();
+  m_panel->SetOnDateChange([this](vcl::TObject*) {
     noteSelectedDate();
     emit dateChanged(selectedDate());
   });
   QWidget* window = host();
   window->setParent(this);
   setMaximumSize(vcl::MaxExtent, vcl::MaxExtent);  // the largest panel there is
-  FPanel->SetBounds(0, 0, width(), height());
+  m_panel->SetBounds(0, 0, width(), height());
   // A click or Tab on the widget gives the keys to the panel's window.
   setFocusPolicy(Qt::StrongFocus);
   window->setFocusPolicy(Qt::StrongFocus);
@@ -78,32 +78,32 @@ CalendarPanel::CalendarPanel(QWidget* parent)
 CalendarPanel::~CalendarPanel() = default;
 
 Calpnl::TCalenPnl* CalendarPanel::panel() const {
-  return FPanel.get();
+  return m_panel.get();
 }
 
 QWidget* CalendarPanel::host() const {
-  return vcl::HostWidgetOf(*FPanel);
+  return vcl::HostWidgetOf(*m_panel);
 }
 
 void CalendarPanel::noteSelectedDate() {
   const QDate date = selectedDate();
-  if (date == FSelected) return;
-  FSelected = date;
+  if (date == m_selected) return;
+  m_selected = date;
   emit selectedDateChanged(date);
 }
 
 // Changes the panel's setters do not repaint for (its lists, the button hints) show at once.
 void CalendarPanel::showChange() {
-  FPanel->Refresh();
+  m_panel->Refresh();
 }
 
 void CalendarPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FPanel->SetBounds(0, 0, width(), height());
+  m_panel->SetBounds(0, 0, width(), height());
 }
 
 QDate CalendarPanel::selectedDate() const {
-  return ToQDate(FPanel->GetCalendarDate());
+  return ToQDate(m_panel->GetCalendarDate());
 }
 
 void CalendarPanel::setSelectedDate(QDate date) {
@@ -112,47 +112,47 @@ void CalendarPanel::setSelectedDate(QDate date) {
              date.isValid() ? qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(),
                                                            date.month(), date.day()))
                             : "(invalid)");
-  FPanel->SetCalendarDate(ToDateTime(date));  // the panel refuses it with the warning beep
+  m_panel->SetCalendarDate(ToDateTime(date));  // the panel refuses it with the warning beep
 }
 
 bool CalendarPanel::showDate() const {
-  return FPanel->GetShowDate();
+  return m_panel->GetShowDate();
 }
 
 void CalendarPanel::setShowDate(bool value) {
-  FPanel->SetShowDate(value);
+  m_panel->SetShowDate(value);
   updateGeometry();  // the header rows change the smallest readable size
 }
 
 bool CalendarPanel::showWeeks() const {
-  return FPanel->GetShowWeeks();
+  return m_panel->GetShowWeeks();
 }
 
 void CalendarPanel::setShowWeeks(bool value) {
-  FPanel->SetShowWeeks(value);
+  m_panel->SetShowWeeks(value);
   updateGeometry();
 }
 
 bool CalendarPanel::germanDate() const {
-  return FPanel->GetGermanDate();
+  return m_panel->GetGermanDate();
 }
 
 void CalendarPanel::setGermanDate(bool value) {
-  FPanel->SetGermanDate(value);
+  m_panel->SetGermanDate(value);
   updateGeometry();  // the week column's heading changes
 }
 
 bool CalendarPanel::useLongDate() const {
-  return FPanel->GetUseLongDate();
+  return m_panel->GetUseLongDate();
 }
 
 void CalendarPanel::setUseLongDate(bool value) {
-  FPanel->SetUseLongDate(value);
+  m_panel->SetUseLongDate(value);
   updateGeometry();
 }
 
 CalendarPanel::DayWidth CalendarPanel::dayWidth() const {
-  return static_cast<DayWidth>(FPanel->GetDayWidth());
+  return static_cast<DayWidth>(m_panel->GetDayWidth());
 }
 
 void CalendarPanel::setDayWidth(DayWidth value) {
@@ -161,7 +161,7 @@ void CalendarPanel::setDayWidth(DayWidth value) {
              static_cast<int>(value));
     return;
   }
-  FPanel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value));
+  m_panel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value));
   updateGeometry();
 }
 
@@ -184,61 +184,61 @@ void SetColour(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(vcl::TCo
 }  // namespace
 
 QColor CalendarPanel::colHoliday() const {
-  return Shown(FPanel->GetColHoliday(), *this);
+  return Shown(m_panel->GetColHoliday(), *this);
 }
 
 void CalendarPanel::setColHoliday(const QColor& value) {
-  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColHoliday, "colHoliday", value);
+  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColHoliday, "colHoliday", value);
 }
 
 QColor CalendarPanel::colSunday() const {
-  return Shown(FPanel->GetColSunday(), *this);
+  return Shown(m_panel->GetColSunday(), *this);
 }
 
 void CalendarPanel::setColSunday(const QColor& value) {
-  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColSunday, "colSunday", value);
+  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSunday, "colSunday", value);
 }
 
 QColor CalendarPanel::colSaturday() const {
-  return Shown(FPanel->GetColSaturday(), *this);
+  return Shown(m_panel->GetColSaturday(), *this);
 }
 
 void CalendarPanel::setColSaturday(const QColor& value) {
-  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColSaturday, "colSaturday", value);
+  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSaturday, "colSaturday", value);
 }
 
 QColor CalendarPanel::colMarked() const {
-  return Shown(FPanel->GetColMarked(), *this);
+  return Shown(m_panel->GetColMarked(), *this);
 }
 
 void CalendarPanel::setColMarked(const QColor& value) {
-  SetColour(*FPanel, &Calpnl::TCalenPnl::SetColMarked, "colMarked", value);
+  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColMarked, "colMarked", value);
 }
 
 QStringList CalendarPanel::holidays() const {
-  return ToQStringList(FPanel->GetHolidays());
+  return ToQStringList(m_panel->GetHolidays());
 }
 
 void CalendarPanel::setHolidays(const QStringList& value) {
-  SetList(*FPanel, &Calpnl::TCalenPnl::SetHolidays, value);
+  SetList(*m_panel, &Calpnl::TCalenPnl::SetHolidays, value);
   showChange();
 }
 
 QStringList CalendarPanel::markdays() const {
-  return ToQStringList(FPanel->GetMarkdays());
+  return ToQStringList(m_panel->GetMarkdays());
 }
 
 void CalendarPanel::setMarkdays(const QStringList& value) {
-  SetList(*FPanel, &Calpnl::TCalenPnl::SetMarkdays, value);
+  SetList(*m_panel, &Calpnl::TCalenPnl::SetMarkdays, value);
   showChange();
 }
 
 bool CalendarPanel::showButtonHints() const {
-  return FPanel->GetShowButtonHints();
+  return m_panel->GetShowButtonHints();
 }
 
 void CalendarPanel::setShowButtonHints(bool value) {
-  FPanel->SetShowButtonHints(value);
+  m_panel->SetShowButtonHints(value);
   showChange();
 }
 

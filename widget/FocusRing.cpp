@@ -6,7 +6,7 @@
 
 namespace calpanel {
 
-FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), FWidget(widget) {
+FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), m_widget(widget) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   widget.installEventFilter(this);
@@ -17,10 +17,10 @@ FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), FWidget(widget) {
 // The ring covers the widget, stays above the panel's window and shows while the focus is in
 // the widget (on the panel or on one of its month buttons).
 void FocusRing::follow() {
-  setGeometry(FWidget.rect());
+  setGeometry(m_widget.rect());
   raise();
   const QWidget* focus = QApplication::focusWidget();
-  setVisible(focus && FWidget.isAncestorOf(focus));
+  setVisible(focus && m_widget.isAncestorOf(focus));
 }
 
 bool FocusRing::eventFilter(QObject*, QEvent* event) {

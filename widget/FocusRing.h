@@ -17,7 +17,7 @@ class FocusRing : public QWidget {
 
  private:
   void follow();
-  QWidget& FWidget;
+  QWidget& m_widget;
 };
 
 }  // namespace calpanel

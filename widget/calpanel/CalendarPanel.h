@@ -100,8 +100,8 @@ class CalendarPanel : public QWidget {
   void showChange();
   QWidget* host() const;
 
-  std::unique_ptr<Panel> FPanel;
-  QDate FSelected;
+  std::unique_ptr<Panel> m_panel;
+  QDate m_selected;
 };
 
 }  // namespace calpanel
