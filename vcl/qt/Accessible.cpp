@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -236,14 +237,19 @@ QStringList TAccessibleDay::actionNames() const {
   return Cell().Selectable ? QStringList{pressAction()} : QStringList{};
 }
 
-// A press is a click of the left button at the cell's centre.
+// A press is a click of the left button at the cell's centre. A handler of the press may
+// destroy the control, and with it this cell: the rest of the click then stops, as it does for
+// a real click whose window has gone.
 void TAccessibleDay::doAction(const QString& name) {
   const TAccessibleCell cell = Cell();
   if (name != pressAction() || !cell.Selectable) return;
   const int x = cell.Rect.Left + cell.Rect.Width() / 2, y = cell.Rect.Top + cell.Rect.Height() / 2;
   TWinControl& control = FTable.Control();
+  const QPointer<QWidget> host = FTable.Host();
   control.MouseDown(mbLeft, TShiftState{ssLeft}, x, y);
+  if (!host) return;
   control.MouseUp(mbLeft, {}, x, y);
+  if (!host) return;
   control.Click();
 }
 
@@ -341,12 +347,17 @@ QList<QAccessibleInterface*> TAccessibleCalendar::selectedCells() const {
   return cells;
 }
 
+// A client may ask for any index; one outside the table has no description.
 QString TAccessibleCalendar::columnDescription(int column) const {
-  return Table() ? QString::fromStdString(Table()->ColumnHeader(column)) : QString();
+  const TAccessibleTable* table = Table();
+  if (!table || column < 0 || column >= table->ColumnCount()) return {};
+  return QString::fromStdString(table->ColumnHeader(column));
 }
 
 QString TAccessibleCalendar::rowDescription(int row) const {
-  return Table() ? QString::fromStdString(Table()->RowHeader(row)) : QString();
+  const TAccessibleTable* table = Table();
+  if (!table || row < 0 || row >= table->RowCount()) return {};
+  return QString::fromStdString(table->RowHeader(row));
 }
 
 TShown TAccessibleCalendar::Shown() const {
