@@ -100,14 +100,16 @@ void TCalenPnl::SetColMarked(TColor value) {
 
 void TCalenPnl::DecMonth(vcl::TObject*) {
   Word key = vcl::VK_PRIOR;
+  const vcl::TDestroyGuard guard(*this);  // an overridden KeyDown may destroy the panel
   KeyDown(key, {});
-  DateChange();
+  if (!guard.Destroyed()) DateChange();
 }
 
 void TCalenPnl::IncMonth(vcl::TObject*) {
   Word key = vcl::VK_NEXT;
+  const vcl::TDestroyGuard guard(*this);  // an overridden KeyDown may destroy the panel
   KeyDown(key, {});
-  DateChange();
+  if (!guard.Destroyed()) DateChange();
 }
 
 }  // namespace Calpnl

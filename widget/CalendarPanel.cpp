@@ -2,6 +2,7 @@
 #include "calpanel/CalendarPanel.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <cmath>
 #include <limits>
 
@@ -61,8 +62,7 @@ CalendarPanel::CalendarPanel(QWidget* parent)
     : QWidget(parent), m_panel(std::make_unique<Panel>(*this)) {
   m_selected = selectedDate();
   m_panel->SetOnDateChange([this](vcl::TObject*) {
-    noteSelectedDate();
-    emit dateChanged(selectedDate());
+    if (noteSelectedDate()) emit dateChanged(selectedDate());
   });
   QWidget* window = host();
   window->setParent(this);
@@ -85,11 +85,20 @@ QWidget* CalendarPanel::host() const {
   return vcl::HostWidgetOf(*m_panel);
 }
 
-void CalendarPanel::noteSelectedDate() {
-  const QDate date = selectedDate();
-  if (date == m_selected) return;
-  m_selected = date;
-  emit selectedDateChanged(date);
+// A slot may set the date again (the panel then raises no event of its own) or destroy the
+// widget. A change made by a slot is told once every slot has had the date before it, so the
+// last date each slot gets is the one that stays.
+bool CalendarPanel::noteSelectedDate() {
+  if (m_noting) return true;
+  const QPointer<CalendarPanel> alive(this);
+  m_noting = true;
+  for (QDate date = selectedDate(); date != m_selected; date = selectedDate()) {
+    m_selected = date;
+    emit selectedDateChanged(date);
+    if (!alive) return false;
+  }
+  m_noting = false;
+  return true;
 }
 
 // Changes the panel's setters do not repaint for (its lists, the button hints) show at once.
@@ -112,7 +121,10 @@ void CalendarPanel::setSelectedDate(QDate date) {
              date.isValid() ? qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(),
                                                            date.month(), date.day()))
                             : "(invalid)");
+  const QPointer<CalendarPanel> alive(this);
   m_panel->SetCalendarDate(ToDateTime(date));  // the panel refuses it with the warning beep
+  // Set from a slot of the date's own change, it raises no event of the panel's.
+  if (alive) noteSelectedDate();
 }
 
 bool CalendarPanel::showDate() const {

@@ -220,4 +220,42 @@ TEST_F(WidgetWindow, AListShowsAtOnce) {
   EXPECT_EQ(holidayTexts, 1);
 }
 
+// A slot that moves a weekend date to the Monday after it, by either way of setting the date.
+struct CorrectionCase {
+  const char* Name;
+  bool FromDateChanged;  // else from selectedDateChanged
+  void (*Set)(CalendarPanel&, QDate);
+};
+
+class CorrectingSlot : public WidgetWindow, public testing::WithParamInterface<CorrectionCase> {};
+
+// The widget, its signal and a later setter agree on the corrected date.
+TEST_P(CorrectingSlot, IsFollowedByTheSignal) {
+  const auto correct = [this](QDate date) {
+    if (date.dayOfWeek() >= 6) GetParam().Set(*calendar, date.addDays(8 - date.dayOfWeek()));
+  };
+  if (GetParam().FromDateChanged)
+    QObject::connect(calendar, &CalendarPanel::dateChanged, correct);
+  else
+    QObject::connect(calendar, &CalendarPanel::selectedDateChanged, correct);
+  QDate told;
+  QObject::connect(calendar, &CalendarPanel::selectedDateChanged, [&told](QDate d) { told = d; });
+  calendar->setSelectedDate(QDate(2026, 12, 5));  // a Saturday
+  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 7));
+  EXPECT_EQ(told, QDate(2026, 12, 7));
+  QSignalSpy selectedDateChanged(calendar, &CalendarPanel::selectedDateChanged);
+  calendar->setSelectedDate(QDate(2026, 12, 8));
+  EXPECT_EQ(selectedDateChanged.count(), 1);
+  EXPECT_EQ(told, QDate(2026, 12, 8));
+}
+
+const CorrectionCase corrections[] = {
+    {"SelectedDateChangedBySetter", false, [](CalendarPanel& c, QDate d) { c.setSelectedDate(d); }},
+    {"DateChangedBySetter", true, [](CalendarPanel& c, QDate d) { c.setSelectedDate(d); }},
+    {"SelectedDateChangedByThePanel", false,
+     [](CalendarPanel& c, QDate d) { c.panel()->SetDay(d.day()); }},
+};
+INSTANTIATE_TEST_SUITE_P(Slots, CorrectingSlot, testing::ValuesIn(corrections),
+                         testutil::ParamName());
+
 }  // namespace

@@ -96,12 +96,15 @@ class CalendarPanel : public QWidget {
 
  private:
   class Panel;
-  void noteSelectedDate();
+  // Emits selectedDateChanged while the date differs from the one last told; false when a slot
+  // destroyed the widget.
+  bool noteSelectedDate();
   void showChange();
   QWidget* host() const;
 
   std::unique_ptr<Panel> m_panel;
-  QDate m_selected;
+  QDate m_selected;      // the date selectedDateChanged told last
+  bool m_noting = false;  // inside selectedDateChanged
 };
 
 }  // namespace calpanel

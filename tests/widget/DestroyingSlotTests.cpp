@@ -1,0 +1,120 @@
+// A slot of either date signal may destroy the widget or its window, whatever changed the date:
+// nothing of the widget or its panel is used after that. Freed memory is overwritten, so a use
+// of it shows without a sanitizer too.
+#include <malloc.h>
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPointer>
+#include <functional>
+
+#include "WidgetFixture.h"
+#include "tests/common/ParamName.h"
+
+namespace {
+
+using namespace widgettest;
+
+// A press alone: the release would go to a window the slot may have destroyed.
+void Press(CalendarPanel& calendar, int day) {
+  QTest::mousePress(calendar.focusProxy(), Qt::LeftButton, {}, DayCentre(calendar, day));
+}
+
+// A press posted to the panel's window, delivered by the event loop.
+void PostedPress(CalendarPanel& calendar, int day) {
+  const QPointF at = DayCentre(calendar, day);
+  QCoreApplication::postEvent(calendar.focusProxy(),
+                              new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton,
+                                              Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::processEvents();
+}
+
+// A screen reader's press on the day's cell.
+void AccessiblePress(CalendarPanel& calendar, int day) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(calendar.focusProxy());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  const int index = calendar.panel()->GetMonthBegin() + day - 2;
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(index / 7, index % 7);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_NE(cell->actionInterface(), nullptr);
+  cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A click on the button: its press, then its release, where the button acts.
+void NextMonthButton(CalendarPanel& calendar, int) {
+  QWidget* button = vcl::HostWidgetOf(*calendar.panel()->GetNextMonthButton());
+  QTest::mousePress(button, Qt::LeftButton);
+  QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+struct DestroyCase {
+  const char* Name;
+  void (*Change)(CalendarPanel&, int day);
+  bool FromDateChanged;  // else from selectedDateChanged
+  bool WholeWindow;      // else the widget alone
+};
+
+class DestroyingSlot : public testing::TestWithParam<DestroyCase> {
+ protected:
+  DestroyingSlot() {
+    mallopt(M_PERTURB, 0xA5);
+    (new QVBoxLayout(window))->addWidget(calendar);
+    calendar->setShowDate(true);
+    calendar->setSelectedDate(QDate(2024, 3, 10));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+  ~DestroyingSlot() override {
+    mallopt(M_PERTURB, 0);
+    delete window;
+  }
+  QPointer<QWidget> window = new QWidget;
+  QPointer<CalendarPanel> calendar = new CalendarPanel;
+};
+
+TEST_P(DestroyingSlot, EndsTheChangeCleanly) {
+  const auto destroy = [this] {
+    if (GetParam().WholeWindow)
+      delete window;
+    else
+      delete calendar;
+  };
+  if (GetParam().FromDateChanged)
+    QObject::connect(calendar, &CalendarPanel::dateChanged, destroy);
+  else
+    QObject::connect(calendar, &CalendarPanel::selectedDateChanged, destroy);
+  GetParam().Change(*calendar, 20);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(calendar.isNull());
+  EXPECT_EQ(window.isNull(), GetParam().WholeWindow);
+}
+
+// Every way that raises both signals, with either signal's slot destroying either object.
+std::vector<DestroyCase> Cases() {
+  const std::pair<const char*, void (*)(CalendarPanel&, int)> changes[] = {
+      {"Setter",
+       [](CalendarPanel& c, int day) {
+         c.setSelectedDate({2024, 3, day});
+       }},
+      {"Press", Press},
+      {"PostedPress", PostedPress},
+      {"AccessiblePress", AccessiblePress},
+      {"NextMonthButton", NextMonthButton},
+  };
+  std::vector<DestroyCase> cases;
+  static std::vector<std::string> names;
+  names.reserve(std::size(changes) * 4);
+  for (const auto& [name, change] : changes)
+    for (const bool fromDateChanged : {false, true})
+      for (const bool wholeWindow : {false, true}) {
+        names.push_back(std::string(name) +
+                        (fromDateChanged ? "DateChanged" : "SelectedDateChanged") +
+                        (wholeWindow ? "Window" : "Widget"));
+        cases.push_back({names.back().c_str(), change, fromDateChanged, wholeWindow});
+      }
+  return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Ways, DestroyingSlot, testing::ValuesIn(Cases()), testutil::ParamName());
+
+}  // namespace
