@@ -2,6 +2,7 @@
 #include "calpanel/CalendarPanel.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <cmath>
 #include <limits>
@@ -67,12 +68,12 @@ CalendarPanel::CalendarPanel(QWidget* parent)
   QWidget* window = host();
   window->setParent(this);
   setMaximumSize(vcl::MaxExtent, vcl::MaxExtent);  // the largest panel there is
-  m_panel->SetBounds(0, 0, width(), height());
+  m_panel->SetBounds(0, 0, panelSize().width(), panelSize().height());
   // A click or Tab on the widget gives the keys to the panel's window.
   setFocusPolicy(Qt::StrongFocus);
   window->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(window);
-  new FocusRing(*this);  // a child of the widget
+  new FocusRing(*this, *window);  // a child of the widget
 }
 
 CalendarPanel::~CalendarPanel() = default;
@@ -106,9 +107,23 @@ void CalendarPanel::showChange() {
   m_panel->Refresh();
 }
 
+// The panel takes at most its largest size; a larger widget shows the rest in its face colour.
+QSize CalendarPanel::panelSize() const {
+  return size().boundedTo({vcl::MaxExtent, vcl::MaxExtent});
+}
+
 void CalendarPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  m_panel->SetBounds(0, 0, width(), height());
+  const QSize shown = panelSize();
+  m_panel->SetBounds(0, 0, shown.width(), shown.height());
+}
+
+void CalendarPanel::paintEvent(QPaintEvent*) {
+  const QRegion beyond = QRegion(rect()) - QRect(QPoint(), panelSize());
+  if (beyond.isEmpty()) return;
+  QPainter painter(this);
+  const QColor face = vcl::ResolveColor(m_panel->GetColor(), palette());
+  for (const QRect& r : beyond) painter.fillRect(r, face);
 }
 
 QDate CalendarPanel::selectedDate() const {

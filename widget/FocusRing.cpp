@@ -6,18 +6,19 @@
 
 namespace calpanel {
 
-FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), m_widget(widget) {
+FocusRing::FocusRing(QWidget& widget, QWidget& panelWindow)
+    : QWidget(&widget), m_widget(widget), m_panelWindow(panelWindow) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  widget.installEventFilter(this);
+  panelWindow.installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
   follow();
 }
 
-// The ring covers the widget, stays above the panel's window and shows while the focus is in
-// the widget (on the panel or on one of its month buttons).
+// The ring covers the panel's window, stays above it and shows while the focus is in the widget
+// (on the panel or on one of its month buttons).
 void FocusRing::follow() {
-  setGeometry(m_widget.rect());
+  setGeometry(QRect(QPoint(), m_panelWindow.size()));
   raise();
   const QWidget* focus = QApplication::focusWidget();
   setVisible(focus && m_widget.isAncestorOf(focus));

@@ -8,8 +8,9 @@ namespace calpanel {
 
 class FocusRing : public QWidget {
  public:
-  // A child of the widget, above everything in it; it takes no mouse input.
-  explicit FocusRing(QWidget& widget);
+  // A child of the widget over the panel's window, above everything in it; it takes no mouse
+  // input.
+  FocusRing(QWidget& widget, QWidget& panelWindow);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -18,6 +19,7 @@ class FocusRing : public QWidget {
  private:
   void follow();
   QWidget& m_widget;
+  QWidget& m_panelWindow;
 };
 
 }  // namespace calpanel

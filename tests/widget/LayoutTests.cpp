@@ -61,6 +61,93 @@ TEST_F(WidgetWindow, NeverLargerThanTheLargestPanel) {
   EXPECT_EQ(calendar->panel()->GetHeight(), vcl::MaxExtent);
 }
 
+struct OversizeCase {
+  const char* Name;
+  void (*Grow)(QWidget& window, CalendarPanel& calendar);
+  QSize Size;  // the widget's size afterwards
+};
+
+class Oversize : public WidgetWindow, public testing::WithParamInterface<OversizeCase> {};
+
+// A widget made larger than the largest panel keeps working: the panel takes its largest size
+// and the rest of the widget shows the panel's face colour.
+TEST_P(Oversize, ThePanelStopsAtItsLimitAndTheRestShowsTheFace) {
+  EXPECT_NO_THROW({
+    GetParam().Grow(window, *calendar);
+    QCoreApplication::processEvents();
+  });
+  const QSize size = GetParam().Size;
+  ASSERT_EQ(calendar->size(), size);
+  EXPECT_EQ(calendar->panel()->GetWidth(), std::min(size.width(), vcl::MaxExtent));
+  EXPECT_EQ(calendar->panel()->GetHeight(), std::min(size.height(), vcl::MaxExtent));
+  // Where the panel ends, over a colour nothing paints.
+  const QRect seam = QRect(QPoint(std::min(size.width(), vcl::MaxExtent) - 8, 0), QSize(24, 24)) &
+                     calendar->rect();
+  QImage image(seam.size(), QImage::Format_RGB32);
+  image.fill(qRgb(1, 254, 3));
+  calendar->render(&image, QPoint(), QRegion(seam), QWidget::DrawChildren);
+  const QRgb face = calendar->palette().color(QPalette::Button).rgb();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      ASSERT_NE(image.pixel(x, y), qRgb(1, 254, 3)) << x << "," << y;
+      if (seam.x() + x >= vcl::MaxExtent) {
+        ASSERT_EQ(image.pixel(x, y), face) << x << "," << y;
+      }
+    }
+}
+
+const OversizeCase oversizes[] = {
+    {"FixedSize", [](QWidget&, CalendarPanel& c) { c.setFixedSize(10000, 40); }, {10000, 40}},
+    {"MinimumWidthInALayout",
+     [](QWidget& w, CalendarPanel& c) {
+       c.setMinimumSize(9000, 200);
+       w.resize(9000, 200);
+     },
+     {9000, 200}},
+    {"NoMaximum",
+     [](QWidget&, CalendarPanel& c) {
+       c.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+       c.setFixedHeight(50);
+       c.setMinimumWidth(8193);
+     },
+     {8193, 50}},
+    {"TallAndWide", [](QWidget&, CalendarPanel& c) { c.setFixedSize(8200, 8200); }, {8200, 8200}},
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, Oversize, testing::ValuesIn(oversizes), testutil::ParamName());
+
+struct PlaceCase {
+  const char* Name;
+  QPoint At;
+};
+
+class ExtremePlace : public testing::TestWithParam<PlaceCase> {};
+
+// A widget placed at the ends of the coordinates, focused and shown, keeps its ring over the
+// panel's window.
+TEST_P(ExtremePlace, KeepsTheRingOverThePanel) {
+  QWidget window;
+  auto* calendar = new CalendarPanel(&window);
+  window.resize(300, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  calendar->setFocus();
+  calendar->move(GetParam().At);
+  QCoreApplication::processEvents();
+  const auto rings = calendar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  const QWidget* panelWindow = calendar->focusProxy();
+  for (const QWidget* ring : rings) {
+    if (ring == panelWindow) continue;
+    EXPECT_EQ(ring->geometry(), panelWindow->geometry());
+  }
+}
+
+const PlaceCase places[] = {
+    {"LowestRight", {10, std::numeric_limits<int>::max()}},
+    {"FarLeft", {std::numeric_limits<int>::min(), 10}},
+    {"FarRight", {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}},
+};
+INSTANTIATE_TEST_SUITE_P(Places, ExtremePlace, testing::ValuesIn(places), testutil::ParamName());
+
 struct OptionsCase {
   const char* Name;
   bool ShowDate, ShowWeeks, UseLongDate;

@@ -79,7 +79,9 @@ class CalendarPanel : public QWidget {
   bool showButtonHints() const;
   void setShowButtonHints(bool value);
 
-  // The panel's own default size, 160 x 160.
+  // The panel's own default size, 160 x 160. A layout grows the widget up to the largest panel
+  // (8192 x 8192); a widget made larger still shows the panel at that size and the rest in the
+  // panel's face colour.
   QSize sizeHint() const override;
   // The smallest size at which every text of the grid and its headers fits its cell in the
   // panel's font with the current options.
@@ -93,6 +95,7 @@ class CalendarPanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   class Panel;
@@ -101,9 +104,10 @@ class CalendarPanel : public QWidget {
   bool noteSelectedDate();
   void showChange();
   QWidget* host() const;
+  QSize panelSize() const;
 
   std::unique_ptr<Panel> m_panel;
-  QDate m_selected;      // the date selectedDateChanged told last
+  QDate m_selected;       // the date selectedDateChanged told last
   bool m_noting = false;  // inside selectedDateChanged
 };
 
