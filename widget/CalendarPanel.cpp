@@ -131,11 +131,12 @@ QDate CalendarPanel::selectedDate() const {
 }
 
 void CalendarPanel::setSelectedDate(QDate date) {
-  if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
-    qWarning("calpanel::CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
-             date.isValid() ? qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(),
-                                                           date.month(), date.day()))
-                            : "(invalid)");
+  if (!date.isValid())
+    qWarning("calpanel::CalendarPanel: selectedDate (invalid) is no day of the calendar; kept");
+  else if (date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
+    qWarning(
+        "calpanel::CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
+        qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day())));
   const QPointer<CalendarPanel> alive(this);
   m_panel->SetCalendarDate(ToDateTime(date));  // the panel refuses it with the warning beep
   // Set from a slot of the date's own change, it raises no event of the panel's.
@@ -184,8 +185,11 @@ CalendarPanel::DayWidth CalendarPanel::dayWidth() const {
 
 void CalendarPanel::setDayWidth(DayWidth value) {
   if (value < OneChar || value > ThreeChars) {
-    qWarning("calpanel::CalendarPanel: dayWidth %d is none of the three widths; kept",
-             static_cast<int>(value));
+    // A form's loader gives -1 for a name or number the enum does not have.
+    qWarning(
+        "calpanel::CalendarPanel: dayWidth %d%s is none of OneChar, TwoChars, ThreeChars; "
+        "kept",
+        static_cast<int>(value), value == -1 ? " (a name or number unknown to DayWidth)" : "");
     return;
   }
   m_panel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value));

@@ -117,14 +117,23 @@ TEST_P(BadFormValue, KeepsTheDefaultAndIsReported) {
 
 const BadCase bad[] = {
     {"UnknownDayWidth", "dayWidth", "<enum>calpanel::CalendarPanel::FourChars</enum>",
-     "dayWidth -1 is none"},  // the loader gives an unknown name as -1
+     "dayWidth -1 (a name or number unknown to DayWidth) is none of OneChar"},
+    {"BogusDayWidth", "dayWidth", "<enum>calpanel::CalendarPanel::Bogus</enum>",
+     "dayWidth -1 (a name or number unknown to DayWidth) is none of OneChar"},
+    {"DayWidthNumberOutOfRange", "dayWidth", "<enum>99</enum>",
+     "dayWidth -1 (a name or number unknown to DayWidth) is none of OneChar"},
+    {"DayWidthOutOfRange", "dayWidth", "<number>7</number>",
+     "dayWidth 7 is none of OneChar, TwoChars, ThreeChars"},
     {"ColourOutOfRange", "colHoliday",
      "<color><red>300</red><green>0</green><blue>0</blue></color>",
      "colHoliday is no valid colour"},
     {"Year10000", "selectedDate", "<date><year>10000</year><month>1</month><day>1</day></date>",
      "selectedDate 10000-01-01"},
     {"NoSuchDay", "selectedDate", "<date><year>2023</year><month>2</month><day>30</day></date>",
-     "selectedDate (invalid)"},
+     "selectedDate (invalid) is no day of the calendar"},
+    {"NoSuchDayInALeapYear", "selectedDate",
+     "<date><year>2024</year><month>2</month><day>30</day></date>",
+     "selectedDate (invalid) is no day of the calendar"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, BadFormValue, testing::ValuesIn(bad), testutil::ParamName());
 
