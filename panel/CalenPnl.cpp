@@ -54,7 +54,15 @@ TCalButton* TCalenPnl::CreateMonthButton(const char* glyph,
   button->SetBounds(0, 0, 0, 0);
   button->Hide();
   button->SetParent(this);
+  FreeNotification(button);  // a program may destroy it
   return button;
+}
+
+void TCalenPnl::Notification(vcl::TComponent* component, vcl::TOperation operation) {
+  vcl::TCustomPanel::Notification(component, operation);
+  if (operation != vcl::TOperation::opRemove) return;
+  if (component == FPrevMonthButton) FPrevMonthButton = nullptr;
+  if (component == FNextMonthButton) FNextMonthButton = nullptr;
 }
 
 void TCalenPnl::SetShowDate(bool value) {

@@ -172,12 +172,16 @@ class TCalenPnl : public vcl::TCustomPanel {
   TCalendarSize SmallestReadableSize(const TFontMeasure& font) const;
   int GetMouseX() const { return FMouseX; }
   int GetMouseY() const { return FMouseY; }
+  // The month buttons; none after a program has destroyed one.
   TCalButton* GetPrevMonthButton() const { return FPrevMonthButton; }
   TCalButton* GetNextMonthButton() const { return FNextMonthButton; }
   // How often the month grid has been built, for tests and benchmarks.
   long GetGridBuildCount() const { return FGridBuildCount; }
   // What screen readers are told: the shown month as a table of days.
   const vcl::TAccessibleTable* GetAccessibleTable() const override;
+
+ protected:
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
   TCalButton* CreateMonthButton(const char* glyph, void (TCalenPnl::*onClick)(vcl::TObject*));

@@ -54,25 +54,26 @@ void TCalenPnl::Paint() {
   DrawFocusFrame(FCurIndex);
 }
 
+// A program may have destroyed a month button; the panel then goes on without it.
 void TCalenPnl::ShowButtons() {
-  const auto place = [](TCalButton& button, const TRect& r) {
-    button.SetLeft(r.Left);
-    button.SetTop(r.Top);
-    button.SetHeight(r.Bottom - r.Top);
-    button.SetWidth(r.Right - r.Left);
-    button.Show();
+  const auto place = [this](TCalButton* button, const TRect& r, const char* german,
+                            const char* english) {
+    if (!button) return;
+    button->SetLeft(r.Left);
+    button->SetTop(r.Top);
+    button->SetHeight(r.Bottom - r.Top);
+    button->SetWidth(r.Right - r.Left);
+    button->Show();
+    button->SetHint(FGermanDate ? german : english);
+    button->SetShowHint(FShowButtonHints);
   };
-  place(*FPrevMonthButton, GetLeftButtonRect());
-  place(*FNextMonthButton, GetRightButtonRect());
-  FPrevMonthButton->SetHint(FGermanDate ? "Letzter Monat" : "Previous Month");
-  FNextMonthButton->SetHint(FGermanDate ? "N\u00e4chster Monat" : "Next Month");
-  FPrevMonthButton->SetShowHint(FShowButtonHints);
-  FNextMonthButton->SetShowHint(FShowButtonHints);
+  place(FPrevMonthButton, GetLeftButtonRect(), "Letzter Monat", "Previous Month");
+  place(FNextMonthButton, GetRightButtonRect(), "N\u00e4chster Monat", "Next Month");
 }
 
 void TCalenPnl::HideButtons() {
-  FPrevMonthButton->Hide();
-  FNextMonthButton->Hide();
+  for (TCalButton* button : {FPrevMonthButton, FNextMonthButton})
+    if (button) button->Hide();
 }
 
 // Leaves the font bold: the week column's heading in DrawDaysHeader inherits it.

@@ -46,10 +46,15 @@ void SetList(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(const vcl:
 }  // namespace
 
 // The panel of a widget: it tells the widget when a key has moved the date, which the panel's
-// own event does not report.
+// own event does not report, and when a program has destroyed it.
 class CalendarPanel::Panel : public Calpnl::TCalenPnl {
  public:
   explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), m_widget(widget) {}
+  // The widget releases its panel before it destroys it; a panel it still holds was destroyed
+  // by someone else.
+  ~Panel() override {
+    if (m_widget.m_panel.get() == this) m_widget.replacePanel();
+  }
   void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
     Calpnl::TCalenPnl::KeyDown(Key, Shift);
     m_widget.noteSelectedDate();
@@ -59,24 +64,41 @@ class CalendarPanel::Panel : public Calpnl::TCalenPnl {
   CalendarPanel& m_widget;
 };
 
-CalendarPanel::CalendarPanel(QWidget* parent)
-    : QWidget(parent), m_panel(std::make_unique<Panel>(*this)) {
+CalendarPanel::CalendarPanel(QWidget* parent) : QWidget(parent), m_ring(new FocusRing(*this)) {
+  setMaximumSize(vcl::MaxExtent, vcl::MaxExtent);  // the largest panel there is
+  // A click or Tab on the widget gives the keys to the panel's window.
+  setFocusPolicy(Qt::StrongFocus);
+  attachPanel();
+}
+
+CalendarPanel::~CalendarPanel() {
+  m_panel.reset();  // released before it goes: see ~Panel
+}
+
+void CalendarPanel::attachPanel() {
+  m_panel = std::make_unique<Panel>(*this);
   m_selected = selectedDate();
   m_panel->SetOnDateChange([this](vcl::TObject*) {
     if (noteSelectedDate()) emit dateChanged(selectedDate());
   });
   QWidget* window = host();
   window->setParent(this);
-  setMaximumSize(vcl::MaxExtent, vcl::MaxExtent);  // the largest panel there is
   m_panel->SetBounds(0, 0, panelSize().width(), panelSize().height());
-  // A click or Tab on the widget gives the keys to the panel's window.
-  setFocusPolicy(Qt::StrongFocus);
   window->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(window);
-  new FocusRing(*this, *window);  // a child of the widget
+  window->show();
+  m_ring->cover(*window);
 }
 
-CalendarPanel::~CalendarPanel() = default;
+// Called while the panel that a program deleted is being destroyed: the widget lets go of it
+// and goes on with a new one.
+void CalendarPanel::replacePanel() {
+  (void)m_panel.release();
+  qWarning(
+      "calpanel::CalendarPanel: its panel was deleted; a new panel with the defaults "
+      "takes its place");
+  attachPanel();
+}
 
 Calpnl::TCalenPnl* CalendarPanel::panel() const {
   return m_panel.get();

@@ -6,19 +6,24 @@
 
 namespace calpanel {
 
-FocusRing::FocusRing(QWidget& widget, QWidget& panelWindow)
-    : QWidget(&widget), m_widget(widget), m_panelWindow(panelWindow) {
+FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), m_widget(widget) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  panelWindow.installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
+}
+
+void FocusRing::cover(QWidget& panelWindow) {
+  m_panelWindow = &panelWindow;
+  panelWindow.installEventFilter(this);
   follow();
 }
 
 // The ring covers the panel's window, stays above it and shows while the focus is in the widget
-// (on the panel or on one of its month buttons).
+// (on the panel or on one of its month buttons). It reads no geometry of the widget, whose place
+// may be at the ends of the coordinates.
 void FocusRing::follow() {
-  setGeometry(QRect(QPoint(), m_panelWindow.size()));
+  if (!m_panelWindow) return;
+  setGeometry(QRect(QPoint(), m_panelWindow->size()));
   raise();
   const QWidget* focus = QApplication::focusWidget();
   setVisible(focus && m_widget.isAncestorOf(focus));

@@ -2,15 +2,17 @@
 // the panel's two bevels, shown while the keys go to the widget.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace calpanel {
 
 class FocusRing : public QWidget {
  public:
-  // A child of the widget over the panel's window, above everything in it; it takes no mouse
-  // input.
-  FocusRing(QWidget& widget, QWidget& panelWindow);
+  // A child of the widget, above everything in it; it takes no mouse input.
+  explicit FocusRing(QWidget& widget);
+  // Puts the ring over the panel's window, the widget's child, and keeps it there.
+  void cover(QWidget& panelWindow);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -19,7 +21,7 @@ class FocusRing : public QWidget {
  private:
   void follow();
   QWidget& m_widget;
-  QWidget& m_panelWindow;
+  QPointer<QWidget> m_panelWindow;
 };
 
 }  // namespace calpanel

@@ -15,6 +15,8 @@ class TCalenPnl;
 
 namespace calpanel {
 
+class FocusRing;
+
 class CalendarPanel : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
@@ -40,7 +42,12 @@ class CalendarPanel : public QWidget {
   explicit CalendarPanel(QWidget* parent = nullptr);
   ~CalendarPanel() override;
 
-  // The panel this widget owns and shows; it lives as long as the widget.
+  // The panel this widget owns and shows, for what the widget does not offer itself. A program
+  // may read and set its properties and events (OnDateChange is the widget's own: set it and
+  // the widget's signals stop) and use its month buttons. It must not destroy the panel or its
+  // buttons, nor give them another parent or owner: they belong to the widget. A program that
+  // deletes the panel anyway gets a warning and a new panel with the defaults in its place; a
+  // deleted month button leaves the panel without it.
   Calpnl::TCalenPnl* panel() const;
 
   // The selected date. Invalid dates and dates outside 1 January 0001 .. 31 December 9999
@@ -99,6 +106,8 @@ class CalendarPanel : public QWidget {
 
  private:
   class Panel;
+  void attachPanel();
+  void replacePanel();
   // Emits selectedDateChanged while the date differs from the one last told; false when a slot
   // destroyed the widget.
   bool noteSelectedDate();
@@ -106,6 +115,7 @@ class CalendarPanel : public QWidget {
   QWidget* host() const;
   QSize panelSize() const;
 
+  FocusRing* m_ring;  // a child of the widget
   std::unique_ptr<Panel> m_panel;
   QDate m_selected;       // the date selectedDateChanged told last
   bool m_noting = false;  // inside selectedDateChanged
