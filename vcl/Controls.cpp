@@ -170,9 +170,22 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
+// Children leave first, so no window is destroyed under them by the window system. A windowed
+// child this control owns goes with it: its window is destroyed where it stands, not moved out
+// first, as moving a window out of a shown one costs a walk over all that one's windows (for
+// many controls in one window, quadratic). Other children leave with their windows.
 TWinControl::~TWinControl() {
-  // Children leave first, so no window is destroyed under them by the window system.
-  while (!FControls.empty()) FControls.back()->SetParent(nullptr);
+  while (!FControls.empty()) {
+    TControl* child = FControls.back();
+    auto* owned = child->GetOwner() == this ? dynamic_cast<TWinControl*>(child) : nullptr;
+    if (!owned) {
+      child->SetParent(nullptr);
+      continue;
+    }
+    FControls.pop_back();
+    owned->FParent = nullptr;
+    owned->FHost.reset();
+  }
   FHost.reset();
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTest>
+#include <QVBoxLayout>
 
+#include "calpanel/CalendarPanel.h"
 #include "tests/common/ParamName.h"
 
 namespace {
@@ -26,5 +29,34 @@ INSTANTIATE_TEST_SUITE_P(Orders, DestructionOrder,
                                          "application-ended", "panel-window-in-a-program-widget",
                                          "beside-forms"),
                          testutil::ParamName());
+
+// Counts the widgets that get another parent.
+class ParentChanges : public QObject {
+ public:
+  ParentChanges() { qApp->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::ParentChange;
+    return false;
+  }
+  int count = 0;
+};
+
+// A widget destroyed in a shown window takes its windows down where they stand: moving one out
+// of the window first costs a walk over all the window's widgets, for every widget destroyed.
+TEST(WidgetDestruction, MovesNoWindowOutOfTheShownWindow) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  calpanel::CalendarPanel* calendars[3];
+  for (auto*& calendar : calendars) {
+    calendar = new calpanel::CalendarPanel;
+    calendar->setShowDate(true);  // with its month buttons' windows
+    layout->addWidget(calendar);
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const ParentChanges changes;
+  delete calendars[1];
+  EXPECT_EQ(changes.count, 0);
+}
 
 }  // namespace
