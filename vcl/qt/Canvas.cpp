@@ -40,6 +40,35 @@ class TRows {
 
 }  // namespace
 
+TCanvasImpl::~TCanvasImpl() {
+  End();
+  TTextCache* cache = TTextCache::Existing();
+  if (!cache || FHeld.empty() || !TTextCache::UsableHere()) return;
+  for (const TFontFace* face : FHeld) cache->Release(*face);
+}
+
+const TFontFace& TCanvasImpl::UseFace(const TFont& font) {
+  TTextCache& cache = TTextCache::Shared();
+  const TFontFace& face = cache.Face(font, FScale);
+  if (std::find(FHeld.begin(), FHeld.end(), &face) == FHeld.end()) {
+    cache.Hold(face);
+    FHeld.push_back(&face);
+  }
+  if (std::find(FUsed.begin(), FUsed.end(), &face) == FUsed.end()) FUsed.push_back(&face);
+  return face;
+}
+
+void TCanvasImpl::BeginPaint() {
+  if (!TTextCache::UsableHere()) return;
+  TTextCache* cache = TTextCache::Existing();
+  std::erase_if(FHeld, [&](const TFontFace* face) {
+    if (std::find(FUsed.begin(), FUsed.end(), face) != FUsed.end()) return false;
+    if (cache) cache->Release(*face);
+    return true;
+  });
+  FUsed.clear();
+}
+
 QPainter* TCanvasImpl::Painter() {
   if (FSurface.isNull()) return nullptr;
   if (!FPainter.isActive()) {
@@ -97,7 +126,8 @@ void TCanvasImpl::FillRect(const TRect& rect, TColor color) {
 }
 
 TCanvasBackend::TFontMetrics TCanvasImpl::Metrics(const TFont& font) {
-  const TFontFace& face = TTextCache::Shared().Face(font, FScale);
+  if (!TTextCache::UsableHere()) return {0, 0};
+  const TFontFace& face = UseFace(font);
   return {face.Ascent, face.Descent};
 }
 
@@ -109,8 +139,9 @@ TColor TCanvasImpl::GetPixel(int x, int y) const {
 TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const std::string& text,
                                                         const TTextPlacer& placer, TColor pen,
                                                         TColor brush) {
+  if (!TTextCache::UsableHere()) return {};
   TTextCache& cache = TTextCache::Shared();
-  const TFontFace& face = cache.Face(font, FScale);
+  const TFontFace& face = UseFace(font);
   TLaidText& laid = cache.Lay(face, text);
   const TTextExtent extent{laid.Width, {face.Ascent, face.Descent}};
   const TTextPlacement at = placer.Place(extent);

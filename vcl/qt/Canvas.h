@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/qt/DeviceScale.h"
@@ -17,10 +18,12 @@ namespace vcl {
 // Draws through a QPainter, and writes opaque fills and already drawn texts straight into
 // the surface where that gives the same pixels, which is many times faster. The surface holds
 // device pixels; the canvas takes logical ones and maps them by the surface's scale.
+struct TFontFace;
+
 class TCanvasImpl : public TCanvasBackend {
  public:
   TCanvasImpl(QImage& surface, const QWidget& widget) : FSurface(surface), FWidget(widget) {}
-  ~TCanvasImpl() override { End(); }
+  ~TCanvasImpl() override;
 
   bool HasSurface() const override { return !FSurface.isNull(); }
   void FillRect(const TRect& rect, TColor color) override;
@@ -35,6 +38,9 @@ class TCanvasImpl : public TCanvasBackend {
   const QImage& Surface() const { return FSurface; }
   // The ratio of the surface's device pixels to logical ones (the surface is replaced with it).
   void SetScale(const TDeviceScale& scale) { FScale = scale; }
+  // A full paint begins: the faces of the text cache not drawn with since the last one began
+  // are let go, as after a change of font or scale.
+  void BeginPaint();
 
  private:
   // The painter on the surface, begun on first use and kept open until End; nullptr while
@@ -51,6 +57,8 @@ class TCanvasImpl : public TCanvasBackend {
   bool Writable(const QRect& rect) const;
   // Copies an image into the surface at a writable device place.
   void Blit(const QImage& image, const QPoint& at);
+  // The face of the font at the surface's scale, held by this canvas.
+  const TFontFace& UseFace(const TFont& font);
   // Sets the painter's pen colour unless it is already set.
   void SetPenColor(QPainter& painter, const QColor& color);
 
@@ -58,7 +66,9 @@ class TCanvasImpl : public TCanvasBackend {
   const QWidget& FWidget;
   TDeviceScale FScale;
   QPainter FPainter;
-  std::optional<QColor> FPenColor;  // the painter's pen colour since it began
+  std::optional<QColor> FPenColor;      // the painter's pen colour since it began
+  std::vector<const TFontFace*> FHeld;  // the faces it holds in the text cache
+  std::vector<const TFontFace*> FUsed;  // those drawn with since the last full paint began
 };
 
 // The Qt backend of a canvas on a control's surface; raises Exception for another backend's.

@@ -116,6 +116,7 @@ void TSurfaceBridge::SetBounds(int left, int top, int width, int height) {
 
 void TSurfaceBridge::PrepareSurface(int width, int height) {
   FStale = false;
+  FImpl->BeginPaint();
   if (SurfaceFits(width, height)) return;
   FlushCanvas();
   const TDeviceScale scale = WindowScale();

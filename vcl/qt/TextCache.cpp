@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <QThread>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -84,6 +86,21 @@ TTextCache& TTextCache::Shared() {
   return *cache;
 }
 
+TTextCache* TTextCache::Existing() {
+  return SharedCache().get();
+}
+
+bool TTextCache::UsableHere() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread()) return true;
+  static std::atomic<bool> warned = false;
+  if (!warned.exchange(true))
+    qWarning(
+        "vcl: text is drawn only in the GUI thread, where Qt's widgets live; the texts "
+        "drawn in another thread are left out");
+  return false;
+}
+
 const TFontFace& TTextCache::Face(const TFont& font, const TDeviceScale& scale) {
   const auto found = std::find_if(FFaces.begin(), FFaces.end(),
                                   [&](const auto& face) { return face->Matches(font, scale); });
@@ -91,9 +108,14 @@ const TFontFace& TTextCache::Face(const TFont& font, const TDeviceScale& scale) 
     std::rotate(FFaces.begin(), found, found + 1);
     return *FFaces.front();
   }
-  if (FFaces.size() == MaxFaces) {
-    DropTextsOf(*FFaces.back());
-    FFaces.pop_back();
+  if (FFaces.size() >= MaxFaces) {
+    // The least recently used face that no canvas holds makes room.
+    const auto unheld = std::find_if(FFaces.rbegin(), FFaces.rend(),
+                                     [](const auto& face) { return face->Holders == 0; });
+    if (unheld != FFaces.rend()) {
+      DropTextsOf(**unheld);
+      FFaces.erase(std::next(unheld).base());
+    }
   }
   auto face = std::make_unique<TFontFace>();
   face->Name = font.GetName();
@@ -119,14 +141,12 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
       laid.Runs = laid.Layout->glyphRuns();
       laid.Layout.reset();
       laid.Ink = ProbeInk(laid, face);
+      Account(text, laid);
     }
     return laid;
   }
   ReleaseFresh();
-  if (FTexts.size() == MaxTexts) {
-    FIndex.erase(FTexts.back().Key);
-    FTexts.pop_back();
-  }
+  if (FTexts.size() >= MaxTexts) DropLast();
   const QString s = QString::fromStdString(text);
   TLaidText laid;
   laid.Layout = Shaped(s, face.Font);
@@ -140,7 +160,64 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   FTexts.push_front({key, std::move(laid)});
   FIndex.emplace(std::move(key), FTexts.begin());
   FFresh = &FTexts.front().Laid;
+  Account(text, *FFresh);
   return *FFresh;
+}
+
+namespace {
+
+// What a text takes besides its tiles: its entry, list and index nodes and the key's text twice,
+// and the glyphs and positions of its runs. Its layout is held for one text at a time only.
+std::size_t TextBytes(const std::string& text, const TLaidText& laid) {
+  std::size_t bytes = 256 + 2 * text.size();
+  for (const QGlyphRun& run : laid.Runs)
+    bytes += 64 + static_cast<std::size_t>(run.glyphIndexes().size()) *
+                      (sizeof(quint32) + sizeof(QPointF));
+  return bytes;
+}
+
+std::size_t TileBytes(const TTextTile& tile) {
+  return sizeof(TTextTile) + static_cast<std::size_t>(tile.Image.sizeInBytes());
+}
+
+}  // namespace
+
+void TTextCache::Account(const std::string& text, TLaidText& laid) {
+  std::size_t bytes = TextBytes(text, laid);
+  for (const TTextTile& tile : laid.Tiles) bytes += TileBytes(tile);
+  FBytes = FBytes - laid.Bytes + bytes;
+  laid.Bytes = bytes;
+  KeepToBudget(&laid);
+}
+
+void TTextCache::KeepToBudget(const TLaidText* inUse) {
+  while (FBytes > FByteBudget && !FTexts.empty() && &FTexts.back().Laid != inUse) DropLast();
+}
+
+void TTextCache::DropLast() {
+  TEntry& last = FTexts.back();
+  if (&last.Laid == FFresh) FFresh = nullptr;
+  FBytes -= last.Laid.Bytes;
+  FIndex.erase(last.Key);
+  FTexts.pop_back();
+}
+
+void TTextCache::SetByteBudget(std::size_t bytes) {
+  FByteBudget = bytes;
+  KeepToBudget(nullptr);
+}
+
+void TTextCache::Hold(const TFontFace& face) {
+  for (const auto& held : FFaces)
+    if (held.get() == &face) ++held->Holders;
+}
+
+void TTextCache::Release(const TFontFace& face) {
+  const auto found = std::find_if(FFaces.begin(), FFaces.end(),
+                                  [&](const auto& held) { return held.get() == &face; });
+  if (found == FFaces.end() || --(*found)->Holders > 0) return;
+  DropTextsOf(face);
+  FFaces.erase(found);
 }
 
 void TTextCache::ReleaseFresh() {
@@ -159,6 +236,7 @@ void TTextCache::DropTextsOf(const TFontFace& face) {
       ++it;
       continue;
     }
+    FBytes -= it->Laid.Bytes;
     FIndex.erase(it->Key);
     it = FTexts.erase(it);
   }
@@ -219,7 +297,11 @@ const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSi
     std::rotate(tiles.begin(), found, found + 1);
     return tiles.front().Image;
   }
-  if (tiles.size() == MaxTilesPerText) tiles.pop_back();
+  if (tiles.size() == MaxTilesPerText) {
+    laid.Bytes -= TileBytes(tiles.back());
+    FBytes -= TileBytes(tiles.back());
+    tiles.pop_back();
+  }
   QImage& scratch = Scratch(box.width(), box.height());
   QPainter painter(&scratch);
   painter.fillRect(0, 0, box.width(), box.height(), brush);
@@ -228,6 +310,9 @@ const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSi
   painter.end();
   tiles.insert(tiles.begin(), TTextTile{penPixel, brushPixel, scratch.copy(QRect({}, box))});
   TrimScratch();
+  laid.Bytes += TileBytes(tiles.front());
+  FBytes += TileBytes(tiles.front());
+  KeepToBudget(&laid);
   return tiles.front().Image;
 }
 

@@ -46,6 +46,7 @@ struct TLaidText {
   QList<QGlyphRun> Runs;         // relative to the layout's top
   qreal LayoutAscent = 0;        // the baseline's distance from the layout's top
   std::vector<TTextTile> Tiles;  // most recently used first
+  std::size_t Bytes = 0;         // what the cache counts for it
 };
 
 // A font as Qt makes it for one device pixel ratio, with its metrics in logical pixels.
@@ -57,6 +58,7 @@ struct TFontFace {
   QFont Font;
   int Ascent = 0;
   int Descent = 0;
+  int Holders = 0;  // the canvases that hold it (see TTextCache::Hold)
   bool Matches(const TFont& font, const TDeviceScale& scale) const {
     return Height == font.GetHeight() && Style == font.GetStyle().Bits() && Scale == scale &&
            Name == font.GetName();
@@ -71,13 +73,35 @@ void DrawRuns(QPainter& painter, const TLaidText& laid, const QPoint& origin, qr
 class TTextCache {
  public:
   // Enough for the texts of many controls drawn again and again; beyond that the least
-  // recently used face, text or tile makes room.
+  // recently used face, text or tile makes room. The bytes the texts take (their glyphs and
+  // tiles, which grow with the square of the device pixel ratio) are bounded too, by a budget a
+  // program may set.
   static constexpr std::size_t MaxFaces = 16;
   static constexpr std::size_t MaxTexts = 2048;
   static constexpr std::size_t MaxTilesPerText = 8;
+  static constexpr std::size_t DefaultByteBudget = 4 * 1024 * 1024;
 
-  // The program's cache, made on first use and freed with the application.
+  // The program's cache, made on first use and freed with the application. Only the GUI thread
+  // may use it.
   static TTextCache& Shared();
+  // The program's cache if it exists now (it does not once the application has gone).
+  static TTextCache* Existing();
+  // Whether the calling thread may draw text: only the GUI thread, where Qt's widgets live.
+  // Another thread is told once, with a warning, that its texts are not drawn.
+  static bool UsableHere();
+
+  // The most bytes the texts may take; the least recently used go first to keep to it (the
+  // text being drawn stays). Setting it lets go of what is over it at once.
+  std::size_t ByteBudget() const { return FByteBudget; }
+  void SetByteBudget(std::size_t bytes);
+  // The bytes the texts take now.
+  std::size_t Bytes() const { return FBytes; }
+
+  // A canvas holds the faces it draws with; a face that no canvas holds any longer goes with
+  // its texts, as nothing that lives can draw with it.
+  void Hold(const TFontFace& face);
+  void Release(const TFontFace& face);
+  std::size_t FaceCount() const { return FFaces.size(); }
 
   // The face of a platform font (its colour plays no part) at a device pixel ratio.
   const TFontFace& Face(const TFont& font, const TDeviceScale& scale);
@@ -111,6 +135,11 @@ class TTextCache {
   // The device pixels the glyphs really touch, relative to the origin on the baseline.
   QRect ProbeInk(const TLaidText& laid, const TFontFace& face);
   void DropTextsOf(const TFontFace& face);
+  // Counts the laid text's bytes anew, then lets the least recently used others go while the
+  // texts take more than the budget.
+  void Account(const std::string& text, TLaidText& laid);
+  void KeepToBudget(const TLaidText* inUse);
+  void DropLast();
   // Lets go of the layout of the text laid last, if it still holds it.
   void ReleaseFresh();
 
@@ -119,6 +148,8 @@ class TTextCache {
   std::unordered_map<TKey, std::list<TEntry>::iterator, THash> FIndex;
   QImage FScratch;
   TLaidText* FFresh = nullptr;  // the text laid last, while it holds its layout
+  std::size_t FByteBudget = DefaultByteBudget;
+  std::size_t FBytes = 0;
 };
 
 }  // namespace vcl
