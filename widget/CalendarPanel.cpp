@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/HostBridge.h"
 #include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/TextCache.h"
 
 namespace calpanel {
 
@@ -100,6 +102,21 @@ void CalendarPanel::replacePanel() {
   attachPanel();
 }
 
+// Qt's widgets live in the GUI thread; a change from another would race with its painting.
+bool CalendarPanel::refusedHere(const char* property) const {
+  if (QThread::currentThread() == QCoreApplication::instance()->thread()) return false;
+  qWarning("calpanel::CalendarPanel: %s set outside the GUI thread; refused", property);
+  return true;
+}
+
+void CalendarPanel::setTextCacheBudget(qsizetype bytes) {
+  vcl::TTextCache::Shared().SetByteBudget(static_cast<std::size_t>(std::max<qsizetype>(bytes, 0)));
+}
+
+qsizetype CalendarPanel::textCacheBudget() {
+  return static_cast<qsizetype>(vcl::TTextCache::Shared().ByteBudget());
+}
+
 Calpnl::TCalenPnl* CalendarPanel::panel() const {
   return m_panel.get();
 }
@@ -153,6 +170,7 @@ QDate CalendarPanel::selectedDate() const {
 }
 
 void CalendarPanel::setSelectedDate(QDate date) {
+  if (refusedHere("selectedDate")) return;
   if (!date.isValid())
     qWarning("calpanel::CalendarPanel: selectedDate (invalid) is no day of the calendar; kept");
   else if (date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
@@ -170,6 +188,7 @@ bool CalendarPanel::showDate() const {
 }
 
 void CalendarPanel::setShowDate(bool value) {
+  if (refusedHere("showDate")) return;
   m_panel->SetShowDate(value);
   updateGeometry();  // the header rows change the smallest readable size
 }
@@ -179,6 +198,7 @@ bool CalendarPanel::showWeeks() const {
 }
 
 void CalendarPanel::setShowWeeks(bool value) {
+  if (refusedHere("showWeeks")) return;
   m_panel->SetShowWeeks(value);
   updateGeometry();
 }
@@ -188,6 +208,7 @@ bool CalendarPanel::germanDate() const {
 }
 
 void CalendarPanel::setGermanDate(bool value) {
+  if (refusedHere("germanDate")) return;
   m_panel->SetGermanDate(value);
   updateGeometry();  // the week column's heading changes
 }
@@ -197,6 +218,7 @@ bool CalendarPanel::useLongDate() const {
 }
 
 void CalendarPanel::setUseLongDate(bool value) {
+  if (refusedHere("useLongDate")) return;
   m_panel->SetUseLongDate(value);
   updateGeometry();
 }
@@ -206,6 +228,7 @@ CalendarPanel::DayWidth CalendarPanel::dayWidth() const {
 }
 
 void CalendarPanel::setDayWidth(DayWidth value) {
+  if (refusedHere("dayWidth")) return;
   if (value < OneChar || value > ThreeChars) {
     // A form's loader gives -1 for a name or number the enum does not have.
     qWarning(
@@ -241,6 +264,7 @@ QColor CalendarPanel::colHoliday() const {
 }
 
 void CalendarPanel::setColHoliday(const QColor& value) {
+  if (refusedHere("colHoliday")) return;
   SetColour(*m_panel, &Calpnl::TCalenPnl::SetColHoliday, "colHoliday", value);
 }
 
@@ -249,6 +273,7 @@ QColor CalendarPanel::colSunday() const {
 }
 
 void CalendarPanel::setColSunday(const QColor& value) {
+  if (refusedHere("colSunday")) return;
   SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSunday, "colSunday", value);
 }
 
@@ -257,6 +282,7 @@ QColor CalendarPanel::colSaturday() const {
 }
 
 void CalendarPanel::setColSaturday(const QColor& value) {
+  if (refusedHere("colSaturday")) return;
   SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSaturday, "colSaturday", value);
 }
 
@@ -265,6 +291,7 @@ QColor CalendarPanel::colMarked() const {
 }
 
 void CalendarPanel::setColMarked(const QColor& value) {
+  if (refusedHere("colMarked")) return;
   SetColour(*m_panel, &Calpnl::TCalenPnl::SetColMarked, "colMarked", value);
 }
 
@@ -273,6 +300,7 @@ QStringList CalendarPanel::holidays() const {
 }
 
 void CalendarPanel::setHolidays(const QStringList& value) {
+  if (refusedHere("holidays")) return;
   SetList(*m_panel, &Calpnl::TCalenPnl::SetHolidays, value);
   showChange();
 }
@@ -282,6 +310,7 @@ QStringList CalendarPanel::markdays() const {
 }
 
 void CalendarPanel::setMarkdays(const QStringList& value) {
+  if (refusedHere("markdays")) return;
   SetList(*m_panel, &Calpnl::TCalenPnl::SetMarkdays, value);
   showChange();
 }
@@ -291,6 +320,7 @@ bool CalendarPanel::showButtonHints() const {
 }
 
 void CalendarPanel::setShowButtonHints(bool value) {
+  if (refusedHere("showButtonHints")) return;
   m_panel->SetShowButtonHints(value);
   showChange();
 }

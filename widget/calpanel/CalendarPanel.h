@@ -50,6 +50,13 @@ class CalendarPanel : public QWidget {
   // deleted month button leaves the panel without it.
   Calpnl::TCalenPnl* panel() const;
 
+  // The most bytes the texts drawn by all calendars in the program may keep for drawing them
+  // again (4 MiB at first); the least recently drawn go first. Only the GUI thread may call it.
+  static void setTextCacheBudget(qsizetype bytes);
+  static qsizetype textCacheBudget();
+
+  // The setters below refuse, with a warning, to work outside the GUI thread.
+
   // The selected date. Invalid dates and dates outside 1 January 0001 .. 31 December 9999
   // are refused as the panel refuses them: the warning beep, and nothing changes.
   QDate selectedDate() const;
@@ -107,6 +114,7 @@ class CalendarPanel : public QWidget {
  private:
   class Panel;
   void attachPanel();
+  bool refusedHere(const char* property) const;
   void replacePanel();
   // Emits selectedDateChanged while the date differs from the one last told; false when a slot
   // destroyed the widget.

@@ -1,0 +1,147 @@
+// The texts all calendars share: kept within a byte budget a program sets, let go when no live
+// calendar can draw with their font, and never touched from a thread other than the GUI's.
+#include <QThread>
+#include <mutex>
+#include <thread>
+
+#include "WidgetFixture.h"
+#include "tests/common/ParamName.h"
+#include "vcl/qt/TextCache.h"
+
+namespace {
+
+using namespace widgettest;
+
+vcl::TTextCache& Cache() {
+  return vcl::TTextCache::Shared();
+}
+
+// Pages through months with the keys, each month painted in full.
+void PageThrough(CalendarPanel& calendar, int months) {
+  for (int i = 0; i < months; ++i) {
+    QTest::keyClick(calendar.focusProxy(), Qt::Key_PageDown);
+    calendar.panel()->Refresh();
+  }
+}
+
+class TextBudget : public WidgetWindow, public testing::WithParamInterface<std::size_t> {
+ protected:
+  ~TextBudget() override { CalendarPanel::setTextCacheBudget(FBudget); }
+
+ private:
+  const qsizetype FBudget = CalendarPanel::textCacheBudget();
+};
+
+// Ninety months with every header never take more than the budget, and a lower budget lets go
+// of what is over it at once.
+TEST_P(TextBudget, BoundsTheBytesOfTheTexts) {
+  calendar->setShowDate(true);
+  calendar->setShowWeeks(true);
+  calendar->setUseLongDate(true);
+  window.resize(400, 300);
+  CalendarPanel::setTextCacheBudget(static_cast<qsizetype>(GetParam()));
+  EXPECT_EQ(CalendarPanel::textCacheBudget(), static_cast<qsizetype>(GetParam()));
+  std::size_t most = 0;
+  for (int round = 0; round < 9; ++round) {
+    PageThrough(*calendar, 10);
+    most = std::max(most, Cache().Bytes());
+  }
+  EXPECT_LE(most, GetParam());
+  EXPECT_GT(Cache().TextCount(), 0u);
+  CalendarPanel::setTextCacheBudget(static_cast<qsizetype>(GetParam() / 4));
+  EXPECT_LE(Cache().Bytes(), GetParam() / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, TextBudget, testing::Values(16 * 1024, 128 * 1024, 1 << 20));
+
+// The faces of a font that no live calendar uses go with their texts: the widget's own when it
+// is destroyed, the old font's once the widget has been painted in a new one.
+TEST(TextRelease, FacesNoLiveCalendarUsesGo) {
+  const std::size_t faces = Cache().FaceCount(), texts = Cache().TextCount();
+  auto calendar = std::make_unique<CalendarPanel>();
+  calendar->setShowDate(true);
+  calendar->panel()->GetFont().SetHeight(-23);
+  calendar->resize(300, 300);
+  calendar->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
+  PageThrough(*calendar, 3);
+  const std::size_t inOneFont = Cache().FaceCount();
+  EXPECT_GT(inOneFont, faces);
+  EXPECT_GT(Cache().TextCount(), texts);
+
+  calendar->panel()->GetFont().SetHeight(-29);
+  PageThrough(*calendar, 2);
+  EXPECT_EQ(Cache().FaceCount(), inOneFont) << "the faces of height 23 are let go";
+
+  calendar.reset();
+  EXPECT_EQ(Cache().FaceCount(), faces);
+  EXPECT_LE(Cache().TextCount(), texts);
+}
+
+// Collects the warnings of every thread.
+class Warnings {
+ public:
+  Warnings() { FPrevious = qInstallMessageHandler(&Warnings::Collect); }
+  ~Warnings() { qInstallMessageHandler(FPrevious); }
+  static QStringList Taken() {
+    const std::lock_guard lock(Mutex);
+    return All;
+  }
+
+ private:
+  static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
+    const std::lock_guard lock(Mutex);
+    All << text;
+  }
+  static inline std::mutex Mutex;
+  static inline QStringList All;
+  QtMessageHandler FPrevious = nullptr;
+};
+
+// A worker thread's setter is refused with a warning; the shown widget and the texts are as
+// they were.
+TEST_F(WidgetWindow, ASetterFromAnotherThreadIsRefused) {
+  calendar->setShowDate(true);
+  PageThrough(*calendar, 1);
+  const std::size_t texts = Cache().TextCount(), bytes = Cache().Bytes();
+  const Warnings warnings;
+  std::thread worker([this] {
+    calendar->setShowWeeks(true);
+    calendar->setSelectedDate(QDate(2030, 1, 1));
+    calendar->setHolidays({"1.1."});
+  });
+  worker.join();
+  EXPECT_FALSE(calendar->showWeeks());
+  EXPECT_NE(calendar->selectedDate(), QDate(2030, 1, 1));
+  EXPECT_TRUE(calendar->holidays().isEmpty());
+  EXPECT_EQ(Cache().TextCount(), texts);
+  EXPECT_EQ(Cache().Bytes(), bytes);
+  EXPECT_TRUE(Warnings::Taken().join('\n').contains("showWeeks set outside the GUI thread"))
+      << Warnings::Taken().join('\n').toStdString();
+  PageThrough(*calendar, 2);  // the GUI thread draws on
+}
+
+// A worker that paints a panel of its own draws no text and leaves the texts alone.
+TEST(TextThreads, APaintInAnotherThreadLeavesTheTextsAlone) {
+  auto calendar = std::make_unique<CalendarPanel>();
+  calendar->setShowDate(true);
+  calendar->resize(200, 200);
+  calendar->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
+  const std::size_t texts = Cache().TextCount(), bytes = Cache().Bytes();
+  const Warnings warnings;
+  std::thread worker([&] {
+    for (int i = 0; i < 20; ++i) {
+      calendar->panel()->SetMonth(i % 12 + 1);  // each month drawn in full
+      calendar->panel()->Refresh();
+    }
+  });
+  worker.join();
+  EXPECT_EQ(Cache().TextCount(), texts);
+  EXPECT_EQ(Cache().Bytes(), bytes);
+  EXPECT_TRUE(Warnings::Taken().join('\n').contains("only in the GUI thread"))
+      << Warnings::Taken().join('\n').toStdString();
+  PageThrough(*calendar, 2);
+}
+
+}  // namespace
