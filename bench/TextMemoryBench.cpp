@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "calpanel/CalendarPanel.h"
-#include "panel/Calpnl.h"
-#include "vcl/qt/TextCache.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/TextCache.h"
 
 namespace {
 

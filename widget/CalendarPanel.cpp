@@ -231,10 +231,8 @@ void CalendarPanel::setDayWidth(DayWidth value) {
   if (refusedHere("dayWidth")) return;
   if (value < OneChar || value > ThreeChars) {
     // A form's loader gives -1 for a name or number the enum does not have.
-    qWarning(
-        "calpanel::CalendarPanel: dayWidth %d%s is none of OneChar, TwoChars, ThreeChars; "
-        "kept",
-        static_cast<int>(value), value == -1 ? " (a name or number unknown to DayWidth)" : "");
+    qWarning("calpanel::CalendarPanel: dayWidth %d%s is none of the three widths; kept",
+             static_cast<int>(value), value == -1 ? " (a name or number unknown to DayWidth)" : "");
     return;
   }
   m_panel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value));

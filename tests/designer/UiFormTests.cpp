@@ -117,13 +117,13 @@ TEST_P(BadFormValue, KeepsTheDefaultAndIsReported) {
 
 const BadCase bad[] = {
     {"UnknownDayWidth", "dayWidth", "<enum>calpanel::CalendarPanel::FourChars</enum>",
-     "dayWidth -1 (a name or number unknown to DayWidth) is none of OneChar"},
+     "dayWidth -1 (a name or number unknown to DayWidth) is none of the three widths"},
     {"BogusDayWidth", "dayWidth", "<enum>calpanel::CalendarPanel::Bogus</enum>",
-     "dayWidth -1 (a name or number unknown to DayWidth) is none of OneChar"},
+     "dayWidth -1 (a name or number unknown to DayWidth) is none of the three widths"},
     {"DayWidthNumberOutOfRange", "dayWidth", "<enum>99</enum>",
-     "dayWidth -1 (a name or number unknown to DayWidth) is none of OneChar"},
+     "dayWidth -1 (a name or number unknown to DayWidth) is none of the three widths"},
     {"DayWidthOutOfRange", "dayWidth", "<number>7</number>",
-     "dayWidth 7 is none of OneChar, TwoChars, ThreeChars"},
+     "dayWidth 7 is none of the three widths"},
     {"ColourOutOfRange", "colHoliday",
      "<color><red>300</red><green>0</green><blue>0</blue></color>",
      "colHoliday is no valid colour"},

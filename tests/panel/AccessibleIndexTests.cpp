@@ -5,8 +5,8 @@
 #include <random>
 
 #include "PaintFixture.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "tests/common/ParamName.h"
-#include "vcl/qt/HostWidget.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "WidgetFixture.h"
+#include "calpanel/vcl/qt/TextCache.h"
 #include "tests/common/ParamName.h"
-#include "vcl/qt/TextCache.h"
 
 namespace {
 
