@@ -41,6 +41,11 @@ void AccessiblePress(CalendarPanel& calendar, int day) {
   cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// A key alone, which raises selectedDateChanged only.
+void Key(CalendarPanel& calendar, int) {
+  QTest::keyPress(calendar.focusProxy(), Qt::Key_PageDown);
+}
+
 // A click on the button: its press, then its release, where the button acts.
 void NextMonthButton(CalendarPanel& calendar, int) {
   QWidget* button = vcl::HostWidgetOf(*calendar.panel()->GetNextMonthButton());
@@ -90,7 +95,8 @@ TEST_P(DestroyingSlot, EndsTheChangeCleanly) {
   EXPECT_EQ(window.isNull(), GetParam().WholeWindow);
 }
 
-// Every way that raises both signals, with either signal's slot destroying either object.
+// Every way that changes the date, with the slot of either signal it raises destroying either
+// object.
 std::vector<DestroyCase> Cases() {
   const std::pair<const char*, void (*)(CalendarPanel&, int)> changes[] = {
       {"Setter",
@@ -101,6 +107,7 @@ std::vector<DestroyCase> Cases() {
       {"PostedPress", PostedPress},
       {"AccessiblePress", AccessiblePress},
       {"NextMonthButton", NextMonthButton},
+      {"Key", Key},
   };
   std::vector<DestroyCase> cases;
   static std::vector<std::string> names;
@@ -108,6 +115,7 @@ std::vector<DestroyCase> Cases() {
   for (const auto& [name, change] : changes)
     for (const bool fromDateChanged : {false, true})
       for (const bool wholeWindow : {false, true}) {
+        if (fromDateChanged && change == Key) continue;  // keys raise no dateChanged
         names.push_back(std::string(name) +
                         (fromDateChanged ? "DateChanged" : "SelectedDateChanged") +
                         (wholeWindow ? "Window" : "Widget"));
