@@ -85,7 +85,10 @@ TEST_F(AccessibleIndex, RandomIndicesAfterRandomMonthsGiveNothingOrAValidPart) {
       for (QAccessibleInterface* header : cell->columnHeaderCells() + cell->rowHeaderCells())
         if (header) (void)header->text(QAccessible::Name);
     }
-    if (QAccessibleActionInterface* action = part->actionInterface()) (void)action->actionNames();
+    if (QAccessibleActionInterface* action = part->actionInterface()) {
+      for (const QString& name : action->actionNames()) (void)action->keyBindingsForAction(name);
+      if (any(0, 15) == 0) action->doAction(QAccessibleActionInterface::pressAction());
+    }
   };
   for (int round = 0; round < 300; ++round) {
     switch (any(0, 4)) {
@@ -115,6 +118,10 @@ TEST_F(AccessibleIndex, RandomIndicesAfterRandomMonthsGiveNothingOrAValidPart) {
       (void)cells->columnDescription(column);
       (void)cells->isRowSelected(row);
       (void)cells->isColumnSelected(column);
+      (void)cells->selectRow(row);
+      (void)cells->selectColumn(column);
+      (void)cells->unselectRow(row);
+      (void)cells->unselectColumn(column);
       askAll(cells->cellAt(row, column));
       askAll(table->child(index()));
       askAll(table->childAt(index(), index()));
@@ -122,6 +129,12 @@ TEST_F(AccessibleIndex, RandomIndicesAfterRandomMonthsGiveNothingOrAValidPart) {
       askAll(table->childAt(r.x() + any(0, r.width()), r.y() + any(0, r.height())));
     }
     for (QAccessibleInterface* selected : cells->selectedCells()) askAll(selected);
+    EXPECT_EQ(cells->selectedCellCount(), 1);
+    (void)cells->selectedRows();
+    (void)cells->selectedColumns();
+    (void)cells->caption();
+    (void)cells->summary();
+    (void)table->childCount();
     askAll(table->focusChild());
     EXPECT_EQ(cells->rowCount(), 6);
     EXPECT_EQ(cells->columnCount(), 7);
