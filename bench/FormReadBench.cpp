@@ -2,6 +2,7 @@
 // starting up does it.
 #include <benchmark/benchmark.h>
 
+#include "calpanel/vcl/HInstance.h"
 #include "calpanel/vcl/Resources.h"
 #include "calpanel/vcl/Streaming.h"
 #include "demo/Unit1.h"

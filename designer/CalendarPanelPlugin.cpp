@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "calpanel/CalendarPanel.h"
-#include "calpanel/vcl/Resources.h"
+#include "calpanel/vcl/HInstance.h"
 #include "calpanel/vcl/qt/Bitmap.h"
 
 namespace calpanel {

@@ -1,5 +1,6 @@
 // Construction, destruction, the published properties and the month buttons.
 #include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/HInstance.h"
 #include "calpanel/vcl/Windows.h"
 
 namespace Calpnl {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calpanel/vcl/Controls.h"
-#include "calpanel/vcl/Resources.h"
+#include "calpanel/vcl/HInstance.h"
 
 namespace vcl {
 

@@ -40,14 +40,3 @@ void UnregisterModule(HMODULE module);
 std::vector<HMODULE> Modules();
 
 }  // namespace vcl
-
-// Every module defines its own table (see cmake/Resources.cmake); hidden, so each module's
-// code finds the table of the module it is built into.
-extern "C" __attribute__((visibility("hidden"))) const vcl::TModule vclModuleResources;
-
-namespace vcl {
-// The module that holds the calling code.
-static inline HMODULE HInstance() {
-  return &vclModuleResources;
-}
-}  // namespace vcl

@@ -10,6 +10,7 @@
 
 #include "DatepanelsFixture.h"
 #include "ScratchFolder.h"
+#include "calpanel/vcl/HInstance.h"
 #include "calpanel/vcl/Palette.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/HInstance.h"
 #include "calpanel/vcl/Resources.h"
 
 namespace {

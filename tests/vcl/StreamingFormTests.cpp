@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calpanel/vcl/HInstance.h"
 #include "calpanel/vcl/StdCtrls.h"
 #include "calpanel/vcl/qt/HostWidget.h"
 #include "demo/Unit1.h"
