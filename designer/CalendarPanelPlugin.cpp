@@ -1,11 +1,8 @@
 #include "CalendarPanelPlugin.h"
 
 #include <QIcon>
-#include <QPixmap>
 
 #include "calpanel/CalendarPanel.h"
-#include "calpanel/vcl/HInstance.h"
-#include "calpanel/vcl/qt/Bitmap.h"
 
 namespace calpanel {
 
@@ -23,11 +20,10 @@ QString CalendarPanelPlugin::includeFile() const {
   return QStringLiteral("calpanel/CalendarPanel.h");
 }
 
-// The package's palette picture TCALENPNL, among this library's resources.
+// The calendar's palette picture, among the plugin's own Qt resources (CalendarPanelIcon.bmp:
+// the picture the design-time package shows for the panel).
 QIcon CalendarPanelPlugin::icon() const {
-  vcl::TBitmap picture;
-  picture.LoadFromResourceName(vcl::HInstance(), "TCALENPNL");
-  return QIcon(QPixmap::fromImage(QImageOf(picture)));
+  return QIcon(QStringLiteral(":/calpanel/designer/CalendarPanelIcon.bmp"));
 }
 
 QString CalendarPanelPlugin::toolTip() const {
