@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, builds the example as an outside project against
-# that tree alone (a copy of examples/, found through CMAKE_PREFIX_PATH, and once more through
-# pkg-config), and drives it on the X display (run it under tests/common/xvfb-run.sh): keys move
-# the date and Return accepts it, Escape cancels, and the program exits cleanly.
+# Installs the build into a temporary prefix and checks the tree a user gets: versioned shared
+# libraries, headers under include/calpanel alone that build in a C++17 project, a CMake package
+# that checks the version asked for, each component installable alone; then builds the example
+# against that tree and drives it (example_against.sh; run this under tests/common/xvfb-run.sh).
 # Usage: install_example.sh BUILD-DIR SOURCE-DIR
 set -uo pipefail
 build=$(realpath "$1")
@@ -25,7 +25,7 @@ done
 if [ -e "$build/plugins/designer/libcalendarpanel_designer.so" ]; then
   plugin=$(find "$prefix" -path '*/plugins/designer/libcalendarpanel_designer.so' | head -n 1)
   [ -n "$plugin" ] || fail "the Designer plugin is not installed"
-  ldd "$plugin" | grep -q "libCalendarPanelWidget.so => $prefix/" ||
+  ldd "$plugin" | grep -q "libCalendarPanelWidget.so.1 => $prefix/" ||
     fail "the installed plugin does not find the installed widget library: $(ldd "$plugin")"
 fi
 # Text files (headers, CMake and pkg-config files) and the libraries' run paths.
@@ -34,48 +34,55 @@ if grep -rlI -e "$source" -e "$build" "$prefix" >"$work/paths" ||
   fail "the installed tree names the source or build tree: $(cat "$work/paths")"
 fi
 
-cp -r "$source/examples" "$work/example"
-cmake -S "$work/example" -B "$work/example-build" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 || fail "configure: $(cat "$work/configure.log")"
-cmake --build "$work/example-build" -j 4 >"$work/build.log" 2>&1 || fail "build: $(cat "$work/build.log")"
-if grep -rl -e "$source" -e "$build/" "$work/example-build" --include=*.txt --include=*.make \
-  --include=*.cmake >"$work/paths"; then
-  fail "the example's build names the source or build tree: $(cat "$work/paths")"
-fi
-app=$work/example-build/calendar_dialog
-
-# The same program through pkg-config.
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-# shellcheck disable=SC2046
-c++ -std=c++20 -fPIC -o "$work/calendar_dialog_pc" "$work/example/main.cpp" \
-  "$work/example/CalendarDialog.cpp" $(pkg-config --cflags --libs calendarpanel) \
-  -Wl,-rpath,"$prefix/lib" 2>"$work/pc.log" || fail "pkg-config build: $(cat "$work/pc.log")"
-
-# Starts the program, waits for its window, sends the keys; prints its status and output.
-drive() {
-  local program=$1
-  shift
-  "$program" 2024-03-10 >"$work/out" 2>"$work/err" &
-  app_pid=$!
-  local win
-  win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-  [ -n "$win" ] || fail "no window of $program: $(cat "$work/err")"
-  timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the window"
-  sleep 0.2
-  xdotool key --delay 50 "$@"
-  local status
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null && fail "$program did not end after the keys $*"
-  wait "$app_pid"
-  status=$?
-  app_pid=
-  echo "$status $(cat "$work/out")"
-}
-
-for program in "$app" "$work/calendar_dialog_pc"; do
-  result=$(drive "$program" Right Down Return)
-  [ "$result" = "0 2024-03-18" ] || fail "$program: Right, Down, Return gave '$result'"
-  result=$(drive "$program" Down Escape)
-  [ "$result" = "1 " ] || fail "$program: Escape gave '$result'"
+# Versioned shared libraries: the SONAME carries the major version.
+for library in vcl30 Calpnl CalendarPanelWidget; do
+  soname=$(readelf -d "$prefix/lib/lib$library.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  [ "$soname" = "lib$library.so.1" ] || fail "lib$library.so has the SONAME '$soname'"
 done
-echo "PASS: installed into $prefix, the example built with CMake and with pkg-config, keys, Return and Escape"
+# One folder at the top of the include root, and no declaration that needs a resource table of
+# the project's own build.
+[ "$(ls "$prefix/include")" = calpanel ] || fail "include/ holds $(ls "$prefix/include")"
+grep -rl vclModuleResources "$prefix/include" >"$work/paths" &&
+  fail "installed headers need a module's resource table: $(cat "$work/paths")"
+
+# An outside project on C++17 that includes every installed header and asks for version 1.0;
+# asking for version 99 is refused.
+mkdir -p "$work/consumer"
+(cd "$prefix/include" && find calpanel -name '*.h' | sed 's/.*/#include <&>/') >"$work/consumer/all.cpp"
+echo 'int main() { return 0; }' >>"$work/consumer/all.cpp"
+cat >"$work/consumer/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(consumer LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 17)
+find_package(CalendarPanel ${WANTED} CONFIG REQUIRED)
+add_executable(headers all.cpp)
+target_link_libraries(headers PRIVATE CalendarPanel::Widget)
+CMAKE
+cmake -S "$work/consumer" -B "$work/consumer-build" -DWANTED=1.0 -DCMAKE_PREFIX_PATH="$prefix" \
+  >"$work/consumer.log" 2>&1 && cmake --build "$work/consumer-build" >>"$work/consumer.log" 2>&1 ||
+  fail "a C++17 project with every installed header: $(cat "$work/consumer.log")"
+cmake -S "$work/consumer" -B "$work/consumer-99" -DWANTED=99 -DCMAKE_PREFIX_PATH="$prefix" \
+  >"$work/consumer.log" 2>&1 && fail "find_package(CalendarPanel 99) was not refused"
+
+# Each component alone: what it holds, and nothing of the others.
+component_holds() {
+  local component=$1 want=$2 not=$3 dir=$work/component-$1
+  cmake --install "$build" --prefix "$dir" --component "$component" >/dev/null ||
+    fail "cannot install the component $component alone"
+  local files
+  files=$(cd "$dir" && find . -type f -o -type l | sort)
+  grep -qE "$want" <<<"$files" || fail "component $component lacks $want: $files"
+  grep -E "$not" <<<"$files" && fail "component $component holds files of another"
+  true
+}
+component_holds Runtime 'lib/libvcl30\.so\.1$' 'include/|\.so$|designer|datepanels|bin/'
+component_holds Development 'lib/cmake/CalendarPanel/CalendarPanelConfigVersion\.cmake$' \
+  '\.so\.|designer|datepanels|bin/'
+component_holds DesignTime 'lib/libdatepanels\.so$' 'include/|libvcl30|datedemo|plugins'
+component_holds Demo 'bin/datedemo$' 'include/|lib/'
+if [ -e "$build/plugins/designer/libcalendarpanel_designer.so" ]; then
+  component_holds Designer 'plugins/designer/libcalendarpanel_designer\.so$' 'include/|bin/|libvcl30'
+fi
+
+bash "$(dirname "$0")/example_against.sh" "$prefix" "$source" || exit 1
+echo "PASS: installed into $prefix: the layout, the components, and the example"

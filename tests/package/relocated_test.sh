@@ -23,7 +23,7 @@ for file in bin/designhost bin/datedemo lib/libdatepanels.so; do
   resolved=$(ldd "$moved/$file" | awk '/libvcl30\.so/ { print $3 }')
   [[ -n $resolved ]] && resolved=$(realpath "$resolved")
   echo "  libvcl30.so from $resolved"
-  [[ $resolved == "$moved/lib/libvcl30.so" ]] || fail "$file does not take libvcl30 from $moved/lib"
+  [[ $resolved == "$(realpath "$moved/lib/libvcl30.so.1")" ]] || fail "$file does not take libvcl30 from $moved/lib"
 done
 
 cd "$work"  # where no package lies: it must come from bin/../lib
