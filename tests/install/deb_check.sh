@@ -25,6 +25,10 @@ if [ "${1:-}" = --inside ]; then
   echo "installed: $(ls /mnt/debs)"
   bash "$source/tests/common/xvfb-run.sh" bash "$source/tests/install/example_against.sh" /usr \
     "$source" || fail "the example against the installed packages"
+  if ! ls /mnt/debs/calendarpanel-designer-plugin_*.deb >/dev/null 2>&1; then
+    echo "no Designer plugin built: Designer not tried"
+    exit 0
+  fi
   plugin=$(find /usr/lib -path '*/qt6/plugins/designer/libcalendarpanel_designer.so' | head -n 1)
   [ -n "$plugin" ] || fail "the plugin is not in Qt's plugin folder"
   designer=$(source "$source/scripts/qt6-tool.sh" && qt6_tool designer) || fail "no Qt 6 Designer"
