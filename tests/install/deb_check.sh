@@ -2,8 +2,9 @@
 # The Debian packages: made by CPack from a release build, they hold no test, benchmark or debug
 # information; installed with apt-get on a throwaway root (an overlay over this machine's own
 # root, its changes in memory and gone at the end: this machine's /usr is not touched), the
-# example builds there against /usr with find_package and with pkg-config and runs on Xvfb, and
-# Designer opens the plugin from Qt's own plugin folder, without QT_PLUGIN_PATH.
+# example builds there against /usr with find_package and with pkg-config and runs on Xvfb, the
+# Python module (where built) imports, and Designer opens the plugin from Qt's own plugin
+# folder, without QT_PLUGIN_PATH.
 # Exits 77 (skipped), saying why, when the machine gives no throwaway root.
 # Usage: deb_check.sh RELEASE-BUILD-DIR SOURCE-DIR
 set -uo pipefail
@@ -25,6 +26,13 @@ if [ "${1:-}" = --inside ]; then
   echo "installed: $(ls /mnt/debs)"
   bash "$source/tests/common/xvfb-run.sh" bash "$source/tests/install/example_against.sh" /usr \
     "$source" || fail "the example against the installed packages"
+  if ls /mnt/debs/python3-calendarpanel_*.deb >/dev/null 2>&1; then
+    QT_QPA_PLATFORM=offscreen python3 -c 'from PyQt6.QtWidgets import QApplication
+from calendarpanel import CalendarPanel
+app = QApplication([])
+assert CalendarPanel().sizeHint().width() == 160' || fail "the Python module from its package"
+    echo "the Python module imports from its package and makes a calendar"
+  fi
   if ! ls /mnt/debs/calendarpanel-designer-plugin_*.deb >/dev/null 2>&1; then
     echo "no Designer plugin built: Designer not tried"
     exit 0
