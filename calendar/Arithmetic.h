@@ -2,7 +2,7 @@
 // first and last day of a week, the day of the year and the validity of a date.
 #pragma once
 
-#include "calpanel/calendar/Convention.h"
+#include "calpanel/calendar/WeekRule.h"
 #include "calpanel/vcl/DateRoutines.h"
 
 namespace calendar {
@@ -19,29 +19,43 @@ constexpr int DaysInMonth(int month, int year) {
   return vcl::MonthDays(year, month);
 }
 
-// The column 1..7 of a weekday (1 = Sunday .. 7 = Saturday) in a week of the convention.
+// The column 1..7 of a weekday (1 = Sunday .. 7 = Saturday) in a week of the rule.
+constexpr int WeekColumn(int dayOfWeek, TWeekRule rule) {
+  return (dayOfWeek - rule.FirstDay + 7) % 7 + 1;
+}
 constexpr int WeekColumn(int dayOfWeek, TConvention convention) {
-  if (convention == TConvention::English) return dayOfWeek;
-  return dayOfWeek == 1 ? 7 : dayOfWeek - 1;
+  return WeekColumn(dayOfWeek, RuleOf(convention));
 }
 
 // The column of the date in its week.
+inline int DayColumn(TDateTime date, TWeekRule rule) {
+  return WeekColumn(vcl::DayOfWeek(date), rule);
+}
 inline int DayColumn(TDateTime date, TConvention convention) {
-  return WeekColumn(vcl::DayOfWeek(date), convention);
+  return DayColumn(date, RuleOf(convention));
 }
 
 // The column, and so the cell index, of day 1 of a month of the years 1..9999.
-constexpr int MonthBegin(int year, int month, TConvention convention) {
+constexpr int MonthBegin(int year, int month, TWeekRule rule) {
   const std::int64_t day1 = vcl::DaysFromCivil(year, static_cast<unsigned>(month), 1);
-  return WeekColumn(vcl::WeekdayFromDays(day1) + 1, convention);
+  return WeekColumn(vcl::WeekdayFromDays(day1) + 1, rule);
+}
+constexpr int MonthBegin(int year, int month, TConvention convention) {
+  return MonthBegin(year, month, RuleOf(convention));
 }
 
 // The first and the last day of the date's week; a time of day stays in the result.
+inline TDateTime WeeksFirstDay(TDateTime date, TWeekRule rule) {
+  return vcl::IncDay(date, -(DayColumn(date, rule) - 1));
+}
+inline TDateTime WeeksLastDay(TDateTime date, TWeekRule rule) {
+  return vcl::IncDay(date, 7 - DayColumn(date, rule));
+}
 inline TDateTime WeeksFirstDay(TDateTime date, TConvention convention) {
-  return vcl::IncDay(date, -(DayColumn(date, convention) - 1));
+  return WeeksFirstDay(date, RuleOf(convention));
 }
 inline TDateTime WeeksLastDay(TDateTime date, TConvention convention) {
-  return vcl::IncDay(date, 7 - DayColumn(date, convention));
+  return WeeksLastDay(date, RuleOf(convention));
 }
 
 // The ordinal day of a valid date in its year, by a formula on 32-bit integers (truncating

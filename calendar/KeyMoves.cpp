@@ -84,9 +84,8 @@ TKeyTarget YearForward(TYmd from) {
   return walk.Target();
 }
 
-}  // namespace
-
-std::optional<TKeyTarget> KeyTarget(TYmd from, TKeyMove move) {
+// The move alone, refused only at the ends of 0001..9999.
+std::optional<TKeyTarget> Unbounded(TYmd from, TKeyMove move) {
   const bool firstMonth = from.Year == 1 && from.Month == 1;
   const bool lastMonth = from.Year == 9999 && from.Month == 12;
   switch (move) {
@@ -116,6 +115,14 @@ std::optional<TKeyTarget> KeyTarget(TYmd from, TKeyMove move) {
       return YearForward(from);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TKeyTarget> KeyTarget(TYmd from, TKeyMove move, const TDateRange& range) {
+  std::optional<TKeyTarget> target = Unbounded(from, move);
+  if (target && !range.Holds(target->To)) return std::nullopt;
+  return target;
 }
 
 }  // namespace calendar

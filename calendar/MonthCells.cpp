@@ -14,9 +14,9 @@ std::string Label(char marker, int day) {
 
 }  // namespace
 
-TMonthGrid MakeMonthGrid(int year, int month, TConvention convention, bool showWeeks) {
+TMonthGrid MakeMonthGrid(int year, int month, TWeekRule rule, bool showWeeks) {
   TMonthGrid grid;
-  grid.First = MonthBegin(year, month, convention);
+  grid.First = MonthBegin(year, month, rule);
   grid.Last = grid.First + DaysInMonth(month, year) - 1;
   const int prevDays = month == 1 ? 31 : DaysInMonth(month - 1, year);
   const int after = 6 - (grid.Last - 1) % 7;  // cells of the last day's row after it

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calpanel/calendar/Convention.h"
+#include "calpanel/calendar/WeekRule.h"
 #include "calpanel/vcl/Indexed.h"
 
 namespace calendar {
@@ -37,7 +37,10 @@ struct TMonthGrid {
 
 // The grid of a month of the years 1..9999. The days of the neighbouring months fill the first
 // row before day 1 and the row of the last day after it, and only while the week column is
-// shown; rows below the last day's row stay empty.
-TMonthGrid MakeMonthGrid(int year, int month, TConvention convention, bool showWeeks);
+// shown; rows below the last day's row stay empty. Its columns begin on the rule's first day.
+TMonthGrid MakeMonthGrid(int year, int month, TWeekRule rule, bool showWeeks);
+inline TMonthGrid MakeMonthGrid(int year, int month, TConvention convention, bool showWeeks) {
+  return MakeMonthGrid(year, month, RuleOf(convention), showWeeks);
+}
 
 }  // namespace calendar
