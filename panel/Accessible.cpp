@@ -16,9 +16,9 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
   std::string Caption() const override { return MonthHeaderText(FPanel.GetCalendarDate(), true); }
   int RowCount() const override { return 6; }
   int ColumnCount() const override { return 7; }
-  // The names run from Sunday; a week from Monday begins with the second.
+  // The names run from Sunday.
   std::string ColumnHeader(int column) const override {
-    return vcl::LongDayNames[FPanel.GetGermanDate() ? (column + 1) % 7 + 1 : column + 1];
+    return vcl::LongDayNames[(FPanel.GetFirstDayOfWeek() + column) % 7 + 1];
   }
   std::string RowHeader(int row) const override {
     if (!FPanel.GetShowWeeks()) return {};
@@ -40,7 +40,7 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
       return cell;
     cell.Offered = true;
     cell.Name = vcl::FormatDateTime(vcl::LongDateFormat(), date);
-    cell.Selectable = kind == calendar::TCellKind::ShownMonth;
+    cell.Selectable = kind == calendar::TCellKind::ShownMonth && !FPanel.IsCellUnavailable(index);
     cell.Selected = cell.Selectable && index == FPanel.GetIndexFromDate();
     cell.Rect = FPanel.GetRectFromIndex(index);
     return cell;
@@ -50,16 +50,21 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
     const int index = row * 7 + column + 1;
     const calendar::TMonthGrid& grid = FPanel.GetMonthGrid();
     if (grid.Cells[index].Kind == calendar::TCellKind::Empty) return {};
-    if (grid.Cells[index].Kind == calendar::TCellKind::OtherMonth) {
-      const bool before = index < grid.First;
-      if (German()) return before ? "Tag des Vormonats" : "Tag des Folgemonats";
-      return before ? "Day of the previous month" : "Day of the next month";
-    }
-    const std::string dayText(grid.DayText(index));
     std::string text;
     const auto add = [&text](const char* fact) {
       text += (text.empty() ? "" : ", ") + std::string(fact);
     };
+    if (FPanel.IsCellUnavailable(index)) add(German() ? "Nicht w\u00e4hlbar" : "Unavailable");
+    if (FPanel.IsCellToday(index)) add(German() ? "Heute" : "Today");
+    if (grid.Cells[index].Kind == calendar::TCellKind::OtherMonth) {
+      const bool before = index < grid.First;
+      if (German())
+        add(before ? "Tag des Vormonats" : "Tag des Folgemonats");
+      else
+        add(before ? "Day of the previous month" : "Day of the next month");
+      return text;
+    }
+    const std::string dayText(grid.DayText(index));
     if (FPanel.CheckHoliday(FPanel.GetHolidays(), dayText, FPanel.GetMonth()))
       add(German() ? "Feiertag" : "Holiday");
     if (FPanel.CheckHoliday(FPanel.GetMarkdays(), dayText, FPanel.GetMonth()))

@@ -81,6 +81,9 @@ void TCalenPnl::SetDayWidth(TDayWidth value) {
 
 void TCalenPnl::SetGermanDate(bool value) {
   if (!Change(FGermanDate, value)) return;
+  const calendar::TWeekRule rule = calendar::RuleOf(Convention());
+  FFirstDayOfWeek = static_cast<TCalDayOfWeek>(rule.FirstDay - 1);
+  FMinimalDaysInFirstWeek = rule.MinimalDays;
   LoadDateArray();
   Refresh();
 }

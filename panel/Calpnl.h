@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calpanel/calendar/Convention.h"
@@ -31,6 +33,21 @@ extern const vcl::TTypeInfo DayWidthType;  // its names, for stored forms
 
 // Days of the months 1..12 in a common year; the leap day is added by DaysInMonth.
 extern const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH;
+
+// The weekdays, as the week-rule properties name them.
+enum TCalDayOfWeek : std::uint8_t {
+  dowSunday,
+  dowMonday,
+  dowTuesday,
+  dowWednesday,
+  dowThursday,
+  dowFriday,
+  dowSaturday
+};
+using TCalDayOfWeeks = vcl::TSet<TCalDayOfWeek>;
+extern const vcl::TTypeInfo CalDayOfWeekType;   // its names, for stored forms
+extern const vcl::TTypeInfo CalDayOfWeeksType;  // a set of them
+extern const vcl::TTypeInfo CalDateType;        // a whole day of 0001..9999, as its serial day
 
 struct TDateRec {
   Word Year;
@@ -95,6 +112,54 @@ class TCalenPnl : public vcl::TCustomPanel {
   // handler may also destroy the panel: the operation that raised the event then ends at once.
   const vcl::TNotifyEvent& GetOnDateChange() const { return FOnDateChange; }
   void SetOnDateChange(vcl::TNotifyEvent handler) { FOnDateChange = std::move(handler); }
+
+  // Week rules, weekend, date range and today. Changing GermanDate sets FirstDayOfWeek and
+  // MinimalDaysInFirstWeek to its convention (Monday and 4, or Sunday and 3); setting them
+  // afterwards overrides it. Stored forms hold them only where they differ from GermanDate's.
+  TCalDayOfWeek GetFirstDayOfWeek() const { return FFirstDayOfWeek; }
+  // A value other than the seven weekdays raises ERangeError.
+  void SetFirstDayOfWeek(TCalDayOfWeek value);
+  int GetMinimalDaysInFirstWeek() const { return FMinimalDaysInFirstWeek; }
+  // A value outside 1..7 raises ERangeError.
+  void SetMinimalDaysInFirstWeek(int value);
+  // The weekend's days take ColSunday where the weekend ends (the day after is a working day)
+  // and ColSaturday on its other days: Saturday and Sunday as before; Friday and Saturday
+  // give Friday ColSaturday and Saturday ColSunday; a weekend of Friday alone, ColSunday.
+  TCalDayOfWeeks GetWeekendDays() const { return FWeekendDays; }
+  // A set with members beyond the seven weekdays raises ERangeError.
+  void SetWeekendDays(TCalDayOfWeeks value);
+  // The dates that can be selected, whole days of 0001..9999; a time of day is dropped. A value
+  // outside the years, or not finite, is refused with the warning beep. A minimum after the
+  // maximum moves the maximum to it, and the other way round; a selected date that falls
+  // outside moves to the nearest end, with OnDateChange.
+  TDateTime GetMinDate() const { return FMinDate; }
+  void SetMinDate(TDateTime value);
+  TDateTime GetMaxDate() const { return FMaxDate; }
+  void SetMaxDate(TDateTime value);
+  // Both ends at once; refused with the warning beep when either is refused or min > max.
+  void SetDateRange(TDateTime min, TDateTime max);
+  // Whether the date's day lies in MinDate..MaxDate.
+  bool InDateRange(TDateTime date) const;
+  // ShowToday marks today's cell with a frame; the day is the clock's at the last paint.
+  bool GetShowToday() const { return FShowToday; }
+  void SetShowToday(bool value);
+  // The clock that says what day today is: local time by default; tests set their own.
+  void SetClock(std::function<TDateTime()> clock);
+  // Today, as the clock says now, a whole day.
+  TDateTime Today() const;
+  // Repaints when the day has changed since the last paint while today is shown: a program
+  // calls it now and then (the widget does every minute), so the mark follows midnight.
+  void UpdateToday();
+  // The week rule of FirstDayOfWeek and MinimalDaysInFirstWeek.
+  calendar::TWeekRule WeekRule() const {
+    return {static_cast<int>(FFirstDayOfWeek) + 1, FMinimalDaysInFirstWeek};
+  }
+  // The date of a grid cell that shows a day, even one outside 0001..9999; none when empty.
+  std::optional<TDateTime> GetCellDate(int index) const;
+  // Whether a grid cell shows a day outside MinDate..MaxDate.
+  bool IsCellUnavailable(int index) const;
+  // Whether a grid cell shows today while ShowToday is on.
+  bool IsCellToday(int index) const;
 
   // Painting
   void Paint() override;
@@ -205,6 +270,14 @@ class TCalenPnl : public vcl::TCustomPanel {
   TColor WeekdayColor(int column) const;
   // Draws the day text of a grid cell centred in rect, in the canvas's font.
   void DrawDayText(int index, const TRect& rect);
+  // The font style of a grid cell's day text, before the selection's bold.
+  vcl::TFontStyles CellStyle(int index) const;
+  // Frames today's cell when it is shown and today is marked.
+  void DrawTodayMark(int index, const TRect& rect);
+  // The range as the key moves take it.
+  calendar::TDateRange DateRange() const;
+  // Moves a selected date outside the range to its nearest end, with OnDateChange.
+  void KeepDateInRange();
 
   int FMouseX = 0, FMouseY = 0;
   TCalButton* FPrevMonthButton = nullptr;
@@ -226,6 +299,13 @@ class TCalenPnl : public vcl::TCustomPanel {
          FColMarked = vcl::clBlack;
   std::unique_ptr<vcl::TStringList> FHolidays, FMarkdays;
   long FGridBuildCount = 0;
+  TCalDayOfWeek FFirstDayOfWeek = dowSunday;
+  int FMinimalDaysInFirstWeek = 3;
+  TCalDayOfWeeks FWeekendDays{dowSaturday, dowSunday};
+  TDateTime FMinDate = vcl::MinDateDay, FMaxDate = vcl::MaxDateDay;
+  bool FShowToday = false;
+  std::function<TDateTime()> FClock;
+  TDateTime FToday = 0;        // the day the last paint took as today
   bool FPainting = false;      // inside Paint: drawing is shown when the paint ends
   bool FDateChanging = false;  // inside the OnDateChange handler
   mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked

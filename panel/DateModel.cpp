@@ -1,5 +1,6 @@
-// The panel's calendar operations: each one asks the date model under the panel's convention
-// (GermanDate) and about the selected date.
+// The panel's calendar operations: each one asks the date model under the panel's week rule
+// (FirstDayOfWeek and MinimalDaysInFirstWeek) or its convention (GermanDate, for the holiday
+// keys) and about the selected date.
 #include "calpanel/calendar/Arithmetic.h"
 #include "calpanel/calendar/Holidays.h"
 #include "calpanel/calendar/WeekNumbers.h"
@@ -14,7 +15,7 @@ constinit const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH = [] {
 }();
 
 int TCalenPnl::rDayOfWeek(TDateTime date) const {
-  return calendar::DayColumn(date, Convention());
+  return calendar::DayColumn(date, WeekRule());
 }
 
 bool TCalenPnl::IsLeapYear(int year) {
@@ -26,15 +27,15 @@ int TCalenPnl::DaysInMonth(int month, int year) {
 }
 
 int TCalenPnl::GetMonthBegin() const {
-  return calendar::MonthBegin(FYear, FMonth, Convention());
+  return calendar::MonthBegin(FYear, FMonth, WeekRule());
 }
 
 TDateTime TCalenPnl::WeeksFirstDay(TDateTime date) const {
-  return calendar::WeeksFirstDay(date, Convention());
+  return calendar::WeeksFirstDay(date, WeekRule());
 }
 
 TDateTime TCalenPnl::WeeksLastDay(TDateTime date) const {
-  return calendar::WeeksLastDay(date, Convention());
+  return calendar::WeeksLastDay(date, WeekRule());
 }
 
 int TCalenPnl::DOY(Word year, Word month, Word day) {
@@ -58,11 +59,11 @@ bool TCalenPnl::IsValidDate(Word year, Word month, Word day) {
 }
 
 TDateTime TCalenPnl::JulDate1stWeek(TDateTime date) const {
-  return calendar::JulDate1stWeek(date, Convention());
+  return calendar::JulDate1stWeek(date, WeekRule());
 }
 
 int TCalenPnl::WeekNo(TDateTime date) const {
-  return calendar::WeekNo(date, Convention());
+  return calendar::WeekNo(date, WeekRule());
 }
 
 int TCalenPnl::GetWeekNumber() const {

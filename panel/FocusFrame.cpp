@@ -13,20 +13,22 @@ void TCalenPnl::DrawFocusFrame(int index) {
   std::vector<TRect> changed;
   if (FPrevIndex > 0) {
     canvas.Font.SetColor(CellColor(FPrevIndex));
-    canvas.Font.SetStyle({});
+    canvas.Font.SetStyle(CellStyle(FPrevIndex));
     canvas.Brush.Color = vcl::clBtnFace;
     canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
     const TRect previous = GetRectFromIndex(FPrevIndex);
     canvas.FillRect(previous);
     DrawDayText(FPrevIndex, previous);
+    DrawTodayMark(FPrevIndex, previous);
     changed.push_back(previous);
   }
 
   // Drawn over the plain text without clearing: the opaque text box covers it.
   canvas.Font.SetColor(CellColor(index));
-  canvas.Font.SetStyle({vcl::fsBold});
+  canvas.Font.SetStyle(CellStyle(index).Include(vcl::fsBold));
   const TRect rect = GetRectFromIndex(index);
   DrawDayText(index, rect);
+  DrawTodayMark(index, rect);
 
   // LineTo leaves out its end point, so this is exactly the cell's outer ring of pixels.
   canvas.Pen.Color = vcl::clBtnShadow;

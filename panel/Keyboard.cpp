@@ -1,6 +1,6 @@
 // The navigation keys: the arrows move the date by a day or a week, Page Up and Page Down by a
-// month, End and Home by a year. Moves beyond 1 January 0001 .. 31 December 9999 are refused
-// with the warning beep. Keys never raise OnDateChange.
+// month, End and Home by a year. Moves beyond MinDate..MaxDate (by default 1 January 0001 ..
+// 31 December 9999) are refused with the warning beep. Keys never raise OnDateChange.
 #include "calpanel/calendar/Arithmetic.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Windows.h"
@@ -49,7 +49,7 @@ void TCalenPnl::KeyDown(Word& Key, vcl::TShiftState) {
   const std::optional<TKeyMove> move = MoveOfKey(Key);
   if (!move) return;
   const std::optional<calendar::TKeyTarget> target =
-      calendar::KeyTarget({FYear, FMonth, FDay}, *move);
+      calendar::KeyTarget({FYear, FMonth, FDay}, *move, DateRange());
   if (!target) return Refuse();
   const bool sameMonth = target->To.Year == FYear && target->To.Month == FMonth;
   if (*move == TKeyMove::MonthBack || *move == TKeyMove::MonthForward) {
@@ -76,7 +76,7 @@ bool TCalenPnl::MoveTo(const calendar::TKeyTarget& target) {
   if (last != from) {
     FPrevYear = static_cast<Word>(last.Year);
     FPrevMonth = static_cast<Word>(last.Month);
-    FPrevIndex = calendar::MonthBegin(last.Year, last.Month, Convention()) + last.Day - 1;
+    FPrevIndex = calendar::MonthBegin(last.Year, last.Month, WeekRule()) + last.Day - 1;
   }
   return true;
 }

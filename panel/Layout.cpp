@@ -37,8 +37,8 @@ TRect TCalenPnl::GetRightButtonRect() const {
 }
 
 std::string TCalenPnl::DayHeaderText(int column) const {
-  // Names 1..7 run from Sunday; a week from Monday reads 2..8, where 8 is Sunday again.
-  return vcl::Utf8Left(FDayNames[FGermanDate ? column + 1 : column],
+  // Names 1..7 run from Sunday.
+  return vcl::Utf8Left(FDayNames[(FFirstDayOfWeek + column - 1) % 7 + 1],
                        static_cast<int>(FDayWidth) + 1);
 }
 

@@ -42,6 +42,7 @@ void TCalenPnl::Paint() {
   canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
   canvas.FillRect(FLayout.GridRect);
   FCurIndex = GetIndexFromDate();
+  FToday = Today();
   if (FShowDate) {
     ShowButtons();
     DrawMonthHeader();
@@ -120,15 +121,20 @@ void TCalenPnl::DrawDates() {
   canvas.Font.SetStyle({});
   canvas.Pen.Color = vcl::clBlack;
   for (int index = 1; index <= 42; ++index) {
+    const TRect rect = GetRectFromIndex(index);
     canvas.Font.SetColor(CellColor(index));
-    DrawDayText(index, GetRectFromIndex(index));
+    canvas.Font.SetStyle(CellStyle(index));
+    DrawDayText(index, rect);
+    DrawTodayMark(index, rect);
     canvas.Font.SetColor(vcl::clBlack);
   }
+  canvas.Font.SetStyle({});
 }
 
 // Each row that holds days of the month gets one label, the week number of those days (the
-// days of a row are one week under the convention, so its first day of the month stands for
-// all); the rows after them keep no label of an earlier month.
+// days of a row are one week under the week rule, so its first day of the month stands for
+// all, even where the row spans two ISO weeks); the rows after them keep no label of an
+// earlier month.
 void TCalenPnl::DrawWeeks() {
   const int firstRow = (FGrid.First - 1) / 7, lastRow = (FGrid.Last - 1) / 7;
   int count = 0;
@@ -147,20 +153,45 @@ void TCalenPnl::DrawWeeks() {
   canvas.Font.SetColor(vcl::clBlack);
 }
 
+// A weekend day that ends the weekend (the day after it is a working day) takes ColSunday, any
+// other weekend day ColSaturday.
 TColor TCalenPnl::WeekdayColor(int column) const {
-  if (column == (FGermanDate ? 7 : 1)) return FColSunday;
-  if (column == (FGermanDate ? 6 : 7)) return FColSaturday;
-  return vcl::clBlack;
+  const auto day = static_cast<TCalDayOfWeek>((FFirstDayOfWeek + column - 1) % 7);
+  if (!FWeekendDays.Contains(day)) return vcl::clBlack;
+  const auto next = static_cast<TCalDayOfWeek>((day + 1) % 7);
+  return FWeekendDays.Contains(next) ? FColSaturday : FColSunday;
 }
 
-// The last rule that applies wins: a neighbouring month's day is always grey.
+// The last rule that applies wins: a neighbouring month's day and a day outside the range are
+// always grey.
 TColor TCalenPnl::CellColor(int index) const {
   const std::string dayText(FGrid.DayText(index));
   TColor color = WeekdayColor((index - 1) % 7 + 1);
   if (CheckHoliday(*FHolidays, dayText, FMonth)) color = FColHoliday;
   if (CheckHoliday(*FMarkdays, dayText, FMonth)) color = FColMarked;
-  if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth) color = vcl::clBtnShadow;
+  if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth || IsCellUnavailable(index))
+    color = vcl::clBtnShadow;
   return color;
+}
+
+// A day outside the range is struck out, which sets it apart from the grey days of the
+// neighbouring months.
+vcl::TFontStyles TCalenPnl::CellStyle(int index) const {
+  if (IsCellUnavailable(index)) return {vcl::fsStrikeOut};
+  return {};
+}
+
+// A one-pixel frame inside the ring that the selection's frame takes, so both can be seen.
+void TCalenPnl::DrawTodayMark(int index, const TRect& rect) {
+  if (!IsCellToday(index)) return;
+  TCanvas& canvas = GetCanvas();
+  canvas.Pen.Color = vcl::clRed;
+  canvas.MoveTo(rect.Left + 1, rect.Top + 1);
+  canvas.LineTo(rect.Right - 2, rect.Top + 1);
+  canvas.LineTo(rect.Right - 2, rect.Bottom - 2);
+  canvas.LineTo(rect.Left + 1, rect.Bottom - 2);
+  canvas.LineTo(rect.Left + 1, rect.Top + 1);
+  canvas.Pen.Color = vcl::clBlack;
 }
 
 void TCalenPnl::DrawDayText(int index, const TRect& rect) {

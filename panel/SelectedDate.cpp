@@ -15,19 +15,16 @@ void WarningBeep() {
   vcl::MessageBeep(vcl::MB_ICONWARNING);
 }
 
-bool InRange(std::int64_t day) {
-  return day >= vcl::MinDateDay && day <= vcl::MaxDateDay;
-}
-
 }  // namespace
 
 void TCalenPnl::LoadDateArray() {
   ++FGridBuildCount;
-  FGrid = calendar::MakeMonthGrid(FYear, FMonth, Convention(), FShowWeeks);
+  FGrid = calendar::MakeMonthGrid(FYear, FMonth, WeekRule(), FShowWeeks);
 }
 
 bool TCalenPnl::SetDate(int delta) {
-  if (!InRange(vcl::DateTimeDay(FCalendarDate) + delta)) {
+  const std::int64_t day = vcl::DateTimeDay(FCalendarDate) + delta;
+  if (day < FMinDate || day > FMaxDate) {
     WarningBeep();
     return false;
   }
@@ -50,7 +47,7 @@ bool TCalenPnl::SetDate(int delta) {
 void TCalenPnl::SetCalendarDate(TDateTime value) {
   if (value == FCalendarDate) return;
   // Values that are not finite have no day and fall outside the range.
-  if (!std::isfinite(value) || !InRange(vcl::DateTimeDay(value))) {
+  if (!InDateRange(value)) {
     WarningBeep();
     return;
   }
@@ -70,7 +67,9 @@ void TCalenPnl::SplitCalendarDate() {
 
 void TCalenPnl::SelectDate(int year, int month, int day) {
   if (!ValidDate(
-          TDateRec{static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day)})) {
+          TDateRec{static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day)}) ||
+      !InDateRange(vcl::EncodeDate(static_cast<Word>(year), static_cast<Word>(month),
+                                   static_cast<Word>(day)))) {
     WarningBeep();
     return;
   }

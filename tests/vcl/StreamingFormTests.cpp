@@ -79,6 +79,12 @@ const std::vector<TPublished> PanelProperties = {
     {"Holidays", {}},
     {"Markdays", {}},
     {"ShowButtonHints", {}},
+    {"FirstDayOfWeek", {}},
+    {"MinimalDaysInFirstWeek", {}},
+    {"WeekendDays", 65},
+    {"MinDate", vcl::MinDateDay},
+    {"MaxDate", vcl::MaxDateDay},
+    {"ShowToday", 0},
 };
 
 TEST(ClassInfo, ThePanelPublishesItsPropertiesInOrderWithTheirDefaults) {

@@ -175,6 +175,11 @@ void ChangeEverything(TCalenPnl& p, TTestForm& form, vcl::TPopupMenu& menu) {
   p.GetHolidays().Add("25.12.");
   p.GetMarkdays().Add("01.05.");
   p.SetShowButtonHints(true);
+  p.SetFirstDayOfWeek(Calpnl::dowSaturday);
+  p.SetMinimalDaysInFirstWeek(1);
+  p.SetWeekendDays({Calpnl::dowFriday});
+  p.SetDateRange(vcl::EncodeDate(1990, 1, 1), vcl::EncodeDate(2090, 12, 31));
+  p.SetShowToday(true);
 }
 
 TEST_F(StreamingWriter, APanelWithEveryPropertyChangedReadsBackEqual) {
