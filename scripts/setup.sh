@@ -8,6 +8,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev designer-qt6  # the Designer plugin
   libxcursor1           # loaded by Qt's xcb platform at run time, not a package dependency
   fonts-dejavu-core     # the sans-serif face the panels draw with
+  libicu-dev            # the locales' week data for the widget, and the week-number tests
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool    # a real X display for the end-to-end tests
   dbus at-spi2-core python3-pyatspi  # the accessibility bus and a screen reader's client

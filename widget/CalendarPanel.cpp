@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QThread>
 #include <cmath>
-#include <limits>
 
+#include "Dates.h"
 #include "FocusRing.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/HostBridge.h"
@@ -17,19 +17,6 @@
 namespace calpanel {
 
 namespace {
-
-// The Julian day of 30 December 1899, day 0 of a TDateTime.
-constexpr qint64 DayZero = 2415019;
-
-QDate ToQDate(vcl::TDateTime value) {
-  return QDate::fromJulianDay(vcl::DateTimeDay(value) + DayZero);
-}
-
-// An invalid date has no day: the panel refuses it as it refuses any value without one.
-vcl::TDateTime ToDateTime(QDate date) {
-  return date.isValid() ? static_cast<vcl::TDateTime>(date.toJulianDay() - DayZero)
-                        : std::numeric_limits<vcl::TDateTime>::quiet_NaN();
-}
 
 QStringList ToQStringList(const vcl::TStrings& list) {
   QStringList result;
@@ -90,6 +77,7 @@ void CalendarPanel::attachPanel() {
   setFocusProxy(window);
   window->show();
   m_ring->cover(*window);
+  setUpRules();
 }
 
 // Called while the panel that a program deleted is being destroyed: the widget lets go of it
@@ -210,6 +198,7 @@ bool CalendarPanel::germanDate() const {
 void CalendarPanel::setGermanDate(bool value) {
   if (refusedHere("germanDate")) return;
   m_panel->SetGermanDate(value);
+  noteRules();       // the week rule follows the convention
   updateGeometry();  // the week column's heading changes
 }
 

@@ -3,7 +3,7 @@ the constructor; the enum as a Python enum; the size hints, also when Python ove
 import enum
 
 import pytest
-from PyQt6.QtCore import QDate, QSize
+from PyQt6.QtCore import QDate, QSize, Qt
 from PyQt6.QtGui import QColor
 from PyQt6.QtWidgets import QVBoxLayout, QWidget
 
@@ -24,6 +24,12 @@ VALUES = {
     "holidays": ["12/25/", "1/1/"],
     "markdays": ["3/14/"],
     "showButtonHints": True,
+    "firstDayOfWeek": Qt.DayOfWeek.Saturday,
+    "minimalDaysInFirstWeek": 1,
+    "weekendDays": [Qt.DayOfWeek.Friday],
+    "minimumDate": QDate(2000, 1, 1),
+    "maximumDate": QDate(2100, 12, 31),
+    "showToday": True,
 }
 
 

@@ -5,9 +5,13 @@
 
 #include <QColor>
 #include <QDate>
+#include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+
+class QTimer;
 
 namespace Calpnl {
 class TCalenPnl;
@@ -32,6 +36,16 @@ class CalendarPanel : public QWidget {
   Q_PROPERTY(QStringList holidays READ holidays WRITE setHolidays)
   Q_PROPERTY(QStringList markdays READ markdays WRITE setMarkdays)
   Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints)
+  // Week rules, weekend, date range and today (widget/WeekRules.cpp).
+  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
+                 firstDayOfWeekChanged)
+  Q_PROPERTY(int minimalDaysInFirstWeek READ minimalDaysInFirstWeek WRITE setMinimalDaysInFirstWeek
+                 NOTIFY minimalDaysInFirstWeekChanged)
+  Q_PROPERTY(QList<Qt::DayOfWeek> weekendDays READ weekendDays WRITE setWeekendDays NOTIFY
+                 weekendDaysChanged DESIGNABLE false)
+  Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
+  Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
+  Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
 
  public:
   // Leading characters of each day name in the day header. Any int is a value of the type, so
@@ -93,6 +107,38 @@ class CalendarPanel : public QWidget {
   bool showButtonHints() const;
   void setShowButtonHints(bool value);
 
+  // Week rules, weekend, date range and today. Each NOTIFY signal fires once per real change,
+  // never for a value refused or already held; germanDate changes the week rule too.
+  // The weekday weeks begin on; the grid's first column.
+  Qt::DayOfWeek firstDayOfWeek() const;
+  void setFirstDayOfWeek(Qt::DayOfWeek value);
+  // Week 1 of a year is the first week with at least this many of its days, 1..7; others are
+  // refused with a warning.
+  int minimalDaysInFirstWeek() const;
+  void setMinimalDaysInFirstWeek(int value);
+  // The days coloured as weekend, in week order from Monday: colSunday where the weekend ends
+  // (the day after is a working day), colSaturday on its other days.
+  QList<Qt::DayOfWeek> weekendDays() const;
+  void setWeekendDays(const QList<Qt::DayOfWeek>& value);
+  // The dates that can be selected, as QCalendarWidget has them: a minimum after the maximum
+  // moves the maximum to it and the other way round; the selected date moves into the range.
+  // Invalid dates and dates outside 0001..9999 are refused with a warning and the beep.
+  QDate minimumDate() const;
+  void setMinimumDate(QDate date);
+  QDate maximumDate() const;
+  void setMaximumDate(QDate date);
+  // Both ends at once; refused when either is, or when min is after max.
+  void setDateRange(QDate min, QDate max);
+  // Marks today's cell; the mark follows the clock across midnight.
+  bool showToday() const;
+  void setShowToday(bool value);
+  // The number the week column shows for the row of that date under the current rules; 0 for
+  // an invalid date or one outside 0001..9999.
+  int weekNumber(QDate date) const;
+  // Sets the first day, the minimal days and the weekend from ICU's week data for the locale,
+  // or from QLocale's where ICU has none (minimal days then 4 for weeks from Monday, else 1).
+  void setWeekRulesFromLocale(const QLocale& locale);
+
   // The panel's own default size, 160 x 160. A layout grows the widget up to the largest panel
   // (8192 x 8192); a widget made larger still shows the panel at that size and the rest in the
   // panel's face colour.
@@ -106,6 +152,12 @@ class CalendarPanel : public QWidget {
   void dateChanged(QDate date);
   // The selected date is another one, for any reason, the keys included.
   void selectedDateChanged(QDate date);
+  void firstDayOfWeekChanged(Qt::DayOfWeek value);
+  void minimalDaysInFirstWeekChanged(int value);
+  void weekendDaysChanged(const QList<Qt::DayOfWeek>& value);
+  void minimumDateChanged(QDate date);
+  void maximumDateChanged(QDate date);
+  void showTodayChanged(bool value);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -127,6 +179,20 @@ class CalendarPanel : public QWidget {
   std::unique_ptr<Panel> m_panel;
   QDate m_selected;       // the date selectedDateChanged told last
   bool m_noting = false;  // inside selectedDateChanged
+
+  // Week rules, weekend, date range and today: the values last announced, for NOTIFY.
+  struct Rules {
+    Qt::DayOfWeek firstDay;
+    int minimalDays;
+    QList<Qt::DayOfWeek> weekend;
+    QDate minimum, maximum;
+    bool today;
+  };
+  Rules rules() const;
+  void setUpRules();
+  void noteRules();
+  Rules m_rules{};
+  QTimer* m_todayTimer = nullptr;  // asks the panel every minute whether the day has changed
 };
 
 }  // namespace calpanel

@@ -1,0 +1,200 @@
+// The widget's week rules, weekend, date range and today: conversions to the panel's values,
+// and one NOTIFY signal per property that a call has really changed.
+#include <QPointer>
+#include <QTimer>
+
+#include "Dates.h"
+#include "LocaleWeekRules.h"
+#include "calpanel/CalendarPanel.h"
+#include "calpanel/panel/Calpnl.h"
+
+namespace calpanel {
+
+namespace {
+
+// Qt numbers the weekdays 1 = Monday .. 7 = Sunday, the panel 0 = Sunday .. 6 = Saturday.
+Calpnl::TCalDayOfWeek ToPanelDay(Qt::DayOfWeek day) {
+  return static_cast<Calpnl::TCalDayOfWeek>(static_cast<int>(day) % 7);
+}
+
+Qt::DayOfWeek ToQtDay(Calpnl::TCalDayOfWeek day) {
+  return static_cast<Qt::DayOfWeek>(day == Calpnl::dowSunday ? 7 : static_cast<int>(day));
+}
+
+bool IsQtDay(int day) {
+  return day >= Qt::Monday && day <= Qt::Sunday;
+}
+
+// Warns of a date the panel will refuse, as selectedDate does.
+void WarnOfDate(const char* property, QDate date) {
+  if (InPanelYears(date)) return;
+  qWarning("calpanel::CalendarPanel: %s %s is outside 0001-01-01..9999-12-31; kept", property,
+           date.isValid() ? qPrintable(date.toString(Qt::ISODate)) : "(invalid)");
+}
+
+// A list of weekdays from Python, QML or a plain QVariantList converts to the property's type;
+// an entry that is no weekday becomes 0, which the setter refuses.
+void RegisterWeekdayListConversion() {
+  static const bool registered = QMetaType::registerConverter<QVariantList, QList<Qt::DayOfWeek>>(
+      [](const QVariantList& list) {
+        QList<Qt::DayOfWeek> days;
+        for (const QVariant& entry : list) {
+          bool ok = false;
+          const int day = entry.toInt(&ok);
+          days << static_cast<Qt::DayOfWeek>(ok && IsQtDay(day) ? day : 0);
+        }
+        return days;
+      });
+  Q_UNUSED(registered);
+}
+
+}  // namespace
+
+CalendarPanel::Rules CalendarPanel::rules() const {
+  return {firstDayOfWeek(), minimalDaysInFirstWeek(), weekendDays(), minimumDate(), maximumDate(),
+          showToday()};
+}
+
+void CalendarPanel::setUpRules() {
+  RegisterWeekdayListConversion();
+  m_rules = rules();
+  // A panel in place of a deleted one starts with today unmarked.
+  if (m_todayTimer) return m_todayTimer->stop();
+  m_todayTimer = new QTimer(this);
+  m_todayTimer->setInterval(60 * 1000);
+  connect(m_todayTimer, &QTimer::timeout, this, [this] { panel()->UpdateToday(); });
+}
+
+void CalendarPanel::noteRules() {
+  const Rules now = rules();
+  const Rules before = std::exchange(m_rules, now);
+  if (now.firstDay != before.firstDay) emit firstDayOfWeekChanged(now.firstDay);
+  if (now.minimalDays != before.minimalDays) emit minimalDaysInFirstWeekChanged(now.minimalDays);
+  if (now.weekend != before.weekend) emit weekendDaysChanged(now.weekend);
+  if (now.minimum != before.minimum) emit minimumDateChanged(now.minimum);
+  if (now.maximum != before.maximum) emit maximumDateChanged(now.maximum);
+  if (now.today != before.today) emit showTodayChanged(now.today);
+}
+
+Qt::DayOfWeek CalendarPanel::firstDayOfWeek() const {
+  return ToQtDay(panel()->GetFirstDayOfWeek());
+}
+
+void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
+  if (refusedHere("firstDayOfWeek")) return;
+  if (!IsQtDay(value)) {
+    qWarning("calpanel::CalendarPanel: firstDayOfWeek %d is no weekday; kept",
+             static_cast<int>(value));
+    return;
+  }
+  panel()->SetFirstDayOfWeek(ToPanelDay(value));
+  noteRules();
+  updateGeometry();  // the day names change columns
+}
+
+int CalendarPanel::minimalDaysInFirstWeek() const {
+  return panel()->GetMinimalDaysInFirstWeek();
+}
+
+void CalendarPanel::setMinimalDaysInFirstWeek(int value) {
+  if (refusedHere("minimalDaysInFirstWeek")) return;
+  if (value < 1 || value > 7) {
+    qWarning("calpanel::CalendarPanel: minimalDaysInFirstWeek %d is outside 1..7; kept", value);
+    return;
+  }
+  panel()->SetMinimalDaysInFirstWeek(value);
+  noteRules();
+}
+
+QList<Qt::DayOfWeek> CalendarPanel::weekendDays() const {
+  QList<Qt::DayOfWeek> days;
+  for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+    if (panel()->GetWeekendDays().Contains(ToPanelDay(static_cast<Qt::DayOfWeek>(day))))
+      days << static_cast<Qt::DayOfWeek>(day);
+  return days;
+}
+
+void CalendarPanel::setWeekendDays(const QList<Qt::DayOfWeek>& value) {
+  if (refusedHere("weekendDays")) return;
+  Calpnl::TCalDayOfWeeks days;
+  for (const Qt::DayOfWeek day : value) {
+    if (!IsQtDay(day)) {
+      qWarning("calpanel::CalendarPanel: weekendDays holds %d, no weekday; kept",
+               static_cast<int>(day));
+      return;
+    }
+    days.Include(ToPanelDay(day));
+  }
+  panel()->SetWeekendDays(days);
+  noteRules();
+}
+
+QDate CalendarPanel::minimumDate() const {
+  return ToQDate(panel()->GetMinDate());
+}
+
+// A narrower range may move the selected date, and a slot of dateChanged may destroy the widget.
+void CalendarPanel::setMinimumDate(QDate date) {
+  if (refusedHere("minimumDate")) return;
+  WarnOfDate("minimumDate", date);
+  const QPointer<CalendarPanel> alive(this);
+  panel()->SetMinDate(ToDateTime(date));  // the panel refuses a date outside with the beep
+  if (alive) noteRules();
+}
+
+QDate CalendarPanel::maximumDate() const {
+  return ToQDate(panel()->GetMaxDate());
+}
+
+void CalendarPanel::setMaximumDate(QDate date) {
+  if (refusedHere("maximumDate")) return;
+  WarnOfDate("maximumDate", date);
+  const QPointer<CalendarPanel> alive(this);
+  panel()->SetMaxDate(ToDateTime(date));
+  if (alive) noteRules();
+}
+
+void CalendarPanel::setDateRange(QDate min, QDate max) {
+  if (refusedHere("dateRange")) return;
+  WarnOfDate("minimumDate", min);
+  WarnOfDate("maximumDate", max);
+  if (InPanelYears(min) && InPanelYears(max) && min > max)
+    qWarning("calpanel::CalendarPanel: date range %s..%s is empty; kept",
+             qPrintable(min.toString(Qt::ISODate)), qPrintable(max.toString(Qt::ISODate)));
+  const QPointer<CalendarPanel> alive(this);
+  panel()->SetDateRange(ToDateTime(min), ToDateTime(max));
+  if (alive) noteRules();
+}
+
+bool CalendarPanel::showToday() const {
+  return panel()->GetShowToday();
+}
+
+void CalendarPanel::setShowToday(bool value) {
+  if (refusedHere("showToday")) return;
+  panel()->SetShowToday(value);
+  if (value)
+    m_todayTimer->start();
+  else
+    m_todayTimer->stop();
+  noteRules();
+}
+
+int CalendarPanel::weekNumber(QDate date) const {
+  if (!InPanelYears(date)) return 0;
+  return panel()->WeekNo(ToDateTime(date));
+}
+
+void CalendarPanel::setWeekRulesFromLocale(const QLocale& locale) {
+  if (refusedHere("weekRulesFromLocale")) return;
+  const LocaleWeekRules week = WeekRulesOf(locale);
+  panel()->SetFirstDayOfWeek(ToPanelDay(week.firstDay));
+  panel()->SetMinimalDaysInFirstWeek(week.minimalDays);
+  Calpnl::TCalDayOfWeeks days;
+  for (const Qt::DayOfWeek day : week.weekend) days.Include(ToPanelDay(day));
+  panel()->SetWeekendDays(days);
+  noteRules();
+  updateGeometry();
+}
+
+}  // namespace calpanel
