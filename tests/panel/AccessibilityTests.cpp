@@ -357,3 +357,28 @@ TEST_F(AccessibleEvents, SetterAndMonthButtonMovesAreHeardToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// March 2024 from Sunday: 1 March stands in row 0, column 5; the range begins on 10 March.
+TEST_F(Accessibility, UnavailableDaysAndTodayAreNamedAsSuch) {
+  TCalenPnl& p = MakePanel({.Day = 20});
+  p.SetClock([] { return EncodeDate(2024, 3, 12); });
+  p.SetShowToday(true);
+  p.SetMinDate(EncodeDate(2024, 3, 10));
+  QAccessibleInterface* ninth = Cells()->cellAt(1, 6);
+  QAccessibleInterface* tenth = Cells()->cellAt(2, 0);
+  QAccessibleInterface* twelfth = Cells()->cellAt(2, 2);
+  QAccessibleInterface* february = Cells()->cellAt(0, 0);
+  ASSERT_TRUE(ninth && tenth && twelfth && february);
+  EXPECT_EQ(ninth->text(QAccessible::Description), "Unavailable");
+  EXPECT_FALSE(ninth->state().selectable);
+  EXPECT_EQ(tenth->text(QAccessible::Description), "");
+  EXPECT_TRUE(tenth->state().selectable);
+  EXPECT_EQ(twelfth->text(QAccessible::Description), "Today");
+  EXPECT_EQ(february->text(QAccessible::Description), "Unavailable, Day of the previous month");
+  p.SetGermanDate(true);
+  EXPECT_EQ(Cells()->cellAt(2, 1)->text(QAccessible::Description), "Heute");
+}
+
+}  // namespace
