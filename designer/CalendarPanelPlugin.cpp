@@ -35,7 +35,9 @@ QString CalendarPanelPlugin::whatsThis() const {
       "A month calendar: six weeks by seven days with the day names, optionally the month and "
       "year between two month buttons and a column of week numbers. The selected date follows "
       "the arrow keys, Page Up and Page Down, End and Home, a press on a day and the month "
-      "buttons. Sundays, Saturdays, holidays and marked days have colours of their own.");
+      "buttons. The weekend, holidays and marked days have colours of their own. Weeks begin "
+      "on any weekday and are numbered by any minimal days in week 1; a range of dates limits "
+      "the selection, and today can be marked.");
 }
 
 bool CalendarPanelPlugin::isContainer() const {

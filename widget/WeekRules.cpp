@@ -25,11 +25,18 @@ bool IsQtDay(int day) {
   return day >= Qt::Monday && day <= Qt::Sunday;
 }
 
+// A date as the warnings write it; ISO's own form stops at 9999.
+QString DateText(QDate date) {
+  return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+}
+
 // Warns of a date the panel will refuse, as selectedDate does.
 void WarnOfDate(const char* property, QDate date) {
-  if (InPanelYears(date)) return;
-  qWarning("calpanel::CalendarPanel: %s %s is outside 0001-01-01..9999-12-31; kept", property,
-           date.isValid() ? qPrintable(date.toString(Qt::ISODate)) : "(invalid)");
+  if (!date.isValid())
+    qWarning("calpanel::CalendarPanel: %s (invalid) is no day of the calendar; kept", property);
+  else if (!InPanelYears(date))
+    qWarning("calpanel::CalendarPanel: %s %s is outside 0001-01-01..9999-12-31; kept", property,
+             qPrintable(DateText(date)));
 }
 
 // A list of weekdays from Python, QML or a plain QVariantList converts to the property's type;
@@ -159,8 +166,8 @@ void CalendarPanel::setDateRange(QDate min, QDate max) {
   WarnOfDate("minimumDate", min);
   WarnOfDate("maximumDate", max);
   if (InPanelYears(min) && InPanelYears(max) && min > max)
-    qWarning("calpanel::CalendarPanel: date range %s..%s is empty; kept",
-             qPrintable(min.toString(Qt::ISODate)), qPrintable(max.toString(Qt::ISODate)));
+    qWarning("calpanel::CalendarPanel: date range %s..%s is empty; kept", qPrintable(DateText(min)),
+             qPrintable(DateText(max)));
   const QPointer<CalendarPanel> alive(this);
   panel()->SetDateRange(ToDateTime(min), ToDateTime(max));
   if (alive) noteRules();

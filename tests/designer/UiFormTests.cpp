@@ -27,6 +27,11 @@ const Stored stored[] = {
     {"showDate", true},
     {"showWeeks", true},
     {"germanDate", true},
+    {"firstDayOfWeek", QVariant::fromValue(Qt::Saturday)},
+    {"minimalDaysInFirstWeek", 1},
+    {"minimumDate", QDate(2024, 1, 1)},
+    {"maximumDate", QDate(2025, 12, 31)},
+    {"showToday", true},
     {"useLongDate", false},
     {"dayWidth", QVariant::fromValue(CalendarPanel::ThreeChars)},
     {"colHoliday", QColor(255, 0, 0)},
@@ -134,6 +139,12 @@ const BadCase bad[] = {
     {"NoSuchDayInALeapYear", "selectedDate",
      "<date><year>2024</year><month>2</month><day>30</day></date>",
      "selectedDate (invalid) is no day of the calendar"},
+    {"MinimalDaysOutOfRange", "minimalDaysInFirstWeek", "<number>9</number>",
+     "minimalDaysInFirstWeek 9 is outside 1..7"},
+    {"FirstDayNumberOutOfRange", "firstDayOfWeek", "<number>0</number>",
+     "firstDayOfWeek 0 is no weekday"},
+    {"MinimumDateYear10000", "minimumDate",
+     "<date><year>10000</year><month>1</month><day>1</day></date>", "minimumDate 10000-01-01"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, BadFormValue, testing::ValuesIn(bad), testutil::ParamName());
 
