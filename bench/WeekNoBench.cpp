@@ -1,5 +1,7 @@
 // The cost of one week number: the panel's WeekNo and the date model's beside an ISO 8601
-// week computed with <chrono>, over the same days (every day of 2000 to 2039), in one run.
+// week computed with <chrono>, over the same days (every day of 2000 to 2039), in one run; and
+// the date model under a general rule (weeks from Saturday, 1 day in week 1) beside the same
+// rule's number computed with <chrono>.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -60,5 +62,36 @@ void BM_ChronoIsoWeek(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChronoIsoWeek);
+
+constexpr calendar::TWeekRule SaturdayOne{7, 1};
+
+void BM_ModelRuleWeekNo(benchmark::State& state) {
+  const std::vector<vcl::TDateTime> serials = Serials();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(calendar::WeekNo(serials[i], SaturdayOne));
+    if (++i == serials.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ModelRuleWeekNo);
+
+// The rule's week with <chrono>: the week counts in the year of the last of its days that
+// week 1 must hold, 7 - MinimalDays after its start.
+int ChronoRuleWeek(sys_days day, calendar::TWeekRule rule) {
+  const sys_days start = day - (weekday{day} - weekday{unsigned(rule.FirstDay - 1)});
+  const sys_days anchor = start + std::chrono::days{7 - rule.MinimalDays};
+  const year y = year_month_day{anchor}.year();
+  return static_cast<int>((anchor - sys_days{y / January / 1}).count() / 7 + 1);
+}
+
+void BM_ChronoRuleWeek(benchmark::State& state) {
+  const std::vector<sys_days> days = Days();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ChronoRuleWeek(days[i], SaturdayOne));
+    if (++i == days.size()) i = 0;
+  }
+}
+BENCHMARK(BM_ChronoRuleWeek);
 
 }  // namespace
