@@ -156,7 +156,7 @@ class TCalenPnl : public vcl::TCustomPanel {
   }
   // The date of a grid cell that shows a day, even one outside 0001..9999; none when empty.
   std::optional<TDateTime> GetCellDate(int index) const;
-  // Whether a grid cell shows a day outside MinDate..MaxDate.
+  // Whether a grid cell shows a day of 0001..9999 outside MinDate..MaxDate.
   bool IsCellUnavailable(int index) const;
   // Whether a grid cell shows today while ShowToday is on.
   bool IsCellToday(int index) const;

@@ -121,9 +121,12 @@ std::optional<TDateTime> TCalenPnl::GetCellDate(int index) const {
          (index - FGrid.First);
 }
 
+// The days before 0001 that January of year 1 shows stay as they always were: grey days of the
+// month before.
 bool TCalenPnl::IsCellUnavailable(int index) const {
   const std::optional<TDateTime> date = GetCellDate(index);
-  return date && (*date < FMinDate || *date > FMaxDate);
+  if (!date || *date < vcl::MinDateDay || *date > vcl::MaxDateDay) return false;
+  return *date < FMinDate || *date > FMaxDate;
 }
 
 bool TCalenPnl::IsCellToday(int index) const {

@@ -130,6 +130,23 @@ TEST_F(PanelTest, DaysOutsideTheRangeAreGreyAndStruckOut) {
   EXPECT_FALSE(before->Style.Contains(fsStrikeOut));
 }
 
+// January of year 1 shows days of December 0000 before it, grey as ever; a narrower range
+// strikes out the days of 0001 before it.
+TEST_F(PanelTest, DaysBeforeYearOneStayPlainGrey) {
+  TCalenPnl& p = MakePanel({.Year = 1, .Month = 1, .Day = 5});
+  p.SetMinDate(EncodeDate(1, 1, 3));
+  TRecorder r(p.GetCanvas());
+  p.Refresh();
+  const int first = p.GetMonthGrid().First;
+  ASSERT_GT(first, 1);
+  const TCanvasOp* december = r.TextIn(p.GetRectFromIndex(first - 1));
+  const TCanvasOp* second = r.TextIn(p.GetRectFromIndex(first + 1));
+  ASSERT_TRUE(december && second);
+  EXPECT_FALSE(december->Style.Contains(fsStrikeOut));
+  EXPECT_EQ(december->Color, clBtnShadow);
+  EXPECT_TRUE(second->Style.Contains(fsStrikeOut));
+}
+
 TEST_F(PanelTest, TodaysCellHasARedFrameInsideTheSelectionsRing) {
   TCalenPnl& p = MakePanel({.Day = 20});
   p.SetClock([] { return EncodeDate(2024, 3, 12) + 0.5; });
