@@ -98,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {0, 0, 0, 0, 0, 0, 0},
                    0},
+        // 0 is the one value outside the weekdays that the enumeration holds.
         NotifyCase{"WeekendNoWeekday",
-                   [](CalendarPanel& c) { c.setWeekendDays({static_cast<Qt::DayOfWeek>(8)}); },
+                   [](CalendarPanel& c) { c.setWeekendDays({static_cast<Qt::DayOfWeek>(0)}); },
                    {0, 0, 0, 0, 0, 0, 0},
                    0},
         NotifyCase{"MinimumAfterTheDateMovesIt",
