@@ -276,8 +276,9 @@ class TCalenPnl : public vcl::TCustomPanel {
   void DrawTodayMark(int index, const TRect& rect);
   // The range as the key moves take it.
   calendar::TDateRange DateRange() const;
-  // Moves a selected date outside the range to its nearest end, with OnDateChange.
-  void KeepDateInRange();
+  // Moves a selected date outside the range to its nearest end, with OnDateChange; false when
+  // the handler destroyed the panel.
+  bool KeepDateInRange();
 
   int FMouseX = 0, FMouseY = 0;
   TCalButton* FPrevMonthButton = nullptr;

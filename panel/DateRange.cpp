@@ -69,8 +69,7 @@ void TCalenPnl::SetDateRange(TDateTime min, TDateTime max) {
   if (*low == FMinDate && *high == FMaxDate) return;
   FMinDate = *low;
   FMaxDate = *high;
-  KeepDateInRange();
-  Refresh();
+  if (KeepDateInRange()) Refresh();
 }
 
 bool TCalenPnl::InDateRange(TDateTime date) const {
@@ -84,14 +83,14 @@ calendar::TDateRange TCalenPnl::DateRange() const {
 }
 
 // The grid is rebuilt for the new month before the event, as SetCalendarDate does.
-void TCalenPnl::KeepDateInRange() {
-  if (InDateRange(FCalendarDate)) return;
+bool TCalenPnl::KeepDateInRange() {
+  if (InDateRange(FCalendarDate)) return true;
   FCalendarDate =
       static_cast<TDateTime>(vcl::DateTimeDay(FCalendarDate)) < FMinDate ? FMinDate : FMaxDate;
   SplitCalendarDate();
   LoadDateArray();
   FCurIndex = GetIndexFromDate();
-  DateChange();
+  return DateChange();
 }
 
 void TCalenPnl::SetShowToday(bool value) {

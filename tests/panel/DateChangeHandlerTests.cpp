@@ -77,6 +77,12 @@ const TChangeCase kChanges[] = {
     {"PressOnADay", [](TCalenPnl& p) { PressDay(p, 11); }, {2024, 3, 11}, true},
     {"PrevMonthButton", [](TCalenPnl& p) { p.DecMonth(&p); }, {2024, 2, 20}, false},
     {"NextMonthButton", [](TCalenPnl& p) { p.IncMonth(&p); }, {2024, 4, 20}, false},
+    {"NarrowingTheRange",
+     [](TCalenPnl& p) {
+       p.SetMinDate(Serial({2024, 4, 1}));
+     },
+     {2024, 4, 1},
+     false},
 };
 
 class DestroyingHandler : public ::testing::TestWithParam<TChangeCase> {
