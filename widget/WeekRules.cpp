@@ -39,19 +39,38 @@ void WarnOfDate(const char* property, QDate date) {
              qPrintable(DateText(date)));
 }
 
-// A list of weekdays from Python, QML or a plain QVariantList converts to the property's type;
-// an entry that is no weekday becomes 0, which the setter refuses.
-void RegisterWeekdayListConversion() {
-  static const bool registered = QMetaType::registerConverter<QVariantList, QList<Qt::DayOfWeek>>(
-      [](const QVariantList& list) {
-        QList<Qt::DayOfWeek> days;
-        for (const QVariant& entry : list) {
-          bool ok = false;
-          const int day = entry.toInt(&ok);
-          days << static_cast<Qt::DayOfWeek>(ok && IsQtDay(day) ? day : 0);
-        }
-        return days;
-      });
+// A number as a weekday: itself when it is one, else 0. Qt::DayOfWeek holds only 0..7, and the
+// property system would store any number a form or a program gives it (an unknown name in a
+// form comes as -1), so the number is checked before it becomes one.
+template <typename Number>
+Qt::DayOfWeek WeekdayOf(Number number) {
+  return static_cast<Qt::DayOfWeek>(number >= Qt::Monday && number <= Qt::Sunday ? number : 0);
+}
+
+template <typename Number>
+void RegisterNumberToWeekday() {
+  QMetaType::registerConverter<Number, Qt::DayOfWeek>(&WeekdayOf<Number>);
+}
+
+// Numbers and lists of them from forms, Python, QML or a QVariantList become weekdays, or 0,
+// which the setters refuse. Once for the program.
+void RegisterWeekdayConversions() {
+  static const bool registered = [] {
+    RegisterNumberToWeekday<int>();
+    RegisterNumberToWeekday<uint>();
+    RegisterNumberToWeekday<qlonglong>();
+    RegisterNumberToWeekday<qulonglong>();
+    return QMetaType::registerConverter<QVariantList, QList<Qt::DayOfWeek>>(
+        [](const QVariantList& list) {
+          QList<Qt::DayOfWeek> days;
+          for (const QVariant& entry : list) {
+            bool ok = false;
+            const qlonglong day = entry.toLongLong(&ok);
+            days << (ok ? WeekdayOf(day) : static_cast<Qt::DayOfWeek>(0));
+          }
+          return days;
+        });
+  }();
   Q_UNUSED(registered);
 }
 
@@ -63,7 +82,7 @@ CalendarPanel::Rules CalendarPanel::rules() const {
 }
 
 void CalendarPanel::setUpRules() {
-  RegisterWeekdayListConversion();
+  RegisterWeekdayConversions();
   m_rules = rules();
   // A panel in place of a deleted one starts with today unmarked.
   if (m_todayTimer) return m_todayTimer->stop();
@@ -90,8 +109,9 @@ Qt::DayOfWeek CalendarPanel::firstDayOfWeek() const {
 void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
   if (refusedHere("firstDayOfWeek")) return;
   if (!IsQtDay(value)) {
-    qWarning("calpanel::CalendarPanel: firstDayOfWeek %d is no weekday; kept",
-             static_cast<int>(value));
+    qWarning("calpanel::CalendarPanel: firstDayOfWeek %d is no weekday%s; kept",
+             static_cast<int>(value),
+             value == 0 ? " (a name or number outside Monday..Sunday)" : "");
     return;
   }
   panel()->SetFirstDayOfWeek(ToPanelDay(value));

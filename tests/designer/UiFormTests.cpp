@@ -143,6 +143,10 @@ const BadCase bad[] = {
      "minimalDaysInFirstWeek 9 is outside 1..7"},
     {"FirstDayNumberOutOfRange", "firstDayOfWeek", "<number>0</number>",
      "firstDayOfWeek 0 is no weekday"},
+    {"UnknownFirstDay", "firstDayOfWeek", "<enum>Qt::Someday</enum>",
+     "firstDayOfWeek 0 is no weekday (a name or number outside Monday..Sunday)"},
+    {"FirstDayNumberTooLarge", "firstDayOfWeek", "<number>99</number>",
+     "firstDayOfWeek 0 is no weekday (a name or number outside Monday..Sunday)"},
     {"MinimumDateYear10000", "minimumDate",
      "<date><year>10000</year><month>1</month><day>1</day></date>", "minimumDate 10000-01-01"},
 };
