@@ -69,10 +69,17 @@ void TCanvasImpl::BeginPaint() {
   FUsed.clear();
 }
 
+void TCanvasImpl::SetSurface(QImage& surface, const TDeviceScale& scale, const QSize& size) {
+  End();
+  FSurface = &surface;
+  FScale = scale;
+  FBounds = QRect(QPoint(0, 0), size) & surface.rect();
+}
+
 QPainter* TCanvasImpl::Painter() {
-  if (FSurface.isNull()) return nullptr;
+  if (!HasSurface()) return nullptr;
   if (!FPainter.isActive()) {
-    FPainter.begin(&FSurface);
+    FPainter.begin(FSurface);
     FPenColor.reset();
   }
   return &FPainter;
@@ -89,8 +96,8 @@ QColor TCanvasImpl::Resolve(TColor color) const {
 // Writing the pixels is safe only while no copy shares them (the painter's among them); it
 // gives the painter's pixels for opaque fills and for tiles made on the same format.
 bool TCanvasImpl::Writable(const QRect& rect) const {
-  return FSurface.format() == QImage::Format_RGB32 && FSurface.isDetached() &&
-         FSurface.rect().contains(rect);
+  return FSurface->format() == QImage::Format_RGB32 && FSurface->isDetached() &&
+         FBounds.contains(rect);
 }
 
 void TCanvasImpl::Fill(const QRect& rect, const QColor& color) {
@@ -98,18 +105,17 @@ void TCanvasImpl::Fill(const QRect& rect, const QColor& color) {
 }
 
 void TCanvasImpl::FillDevice(const QRect& rect, const QColor& color) {
-  if (rect.isEmpty() || FSurface.isNull()) return;
-  const QRect r = rect & FSurface.rect();
+  const QRect r = rect & FBounds;
   if (r.isEmpty()) return;
   if (color.alpha() != 255 || !Writable(r)) return Painter()->fillRect(r, color);
-  const TRows rows(FSurface, r.left(), r.top());
+  const TRows rows(*FSurface, r.left(), r.top());
   const QRgb pixel = color.rgba();
   for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), pixel);
 }
 
 void TCanvasImpl::Blit(const QImage& image, const QPoint& at) {
   const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
-  const TRows rows(FSurface, at.x(), at.y());
+  const TRows rows(*FSurface, at.x(), at.y());
   const uchar* source = image.constBits();
   for (int y = 0; y < image.height(); ++y, source += image.bytesPerLine())
     std::memcpy(rows[y], source, bytes);
@@ -132,8 +138,9 @@ TCanvasBackend::TFontMetrics TCanvasImpl::Metrics(const TFont& font) {
 }
 
 TColor TCanvasImpl::GetPixel(int x, int y) const {
-  if (!FSurface.valid(FScale.Edge(x), FScale.Edge(y))) return -1;
-  return ToTColor(FSurface.pixel(FScale.Edge(x), FScale.Edge(y)));
+  const QPoint p(FScale.Edge(x), FScale.Edge(y));
+  if (!FBounds.contains(p)) return -1;
+  return ToTColor(FSurface->pixel(p));
 }
 
 TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const std::string& text,

@@ -17,15 +17,17 @@ namespace vcl {
 
 // Draws through a QPainter, and writes opaque fills and already drawn texts straight into
 // the surface where that gives the same pixels, which is many times faster. The surface holds
-// device pixels; the canvas takes logical ones and maps them by the surface's scale.
+// device pixels; the canvas takes logical ones and maps them by the surface's scale. The
+// control's picture is the surface's top left corner of the control's device size; the
+// surface may be larger (other controls share it).
 struct TFontFace;
 
 class TCanvasImpl : public TCanvasBackend {
  public:
-  TCanvasImpl(QImage& surface, const QWidget& widget) : FSurface(surface), FWidget(widget) {}
+  explicit TCanvasImpl(const QWidget& widget) : FWidget(widget) {}
   ~TCanvasImpl() override;
 
-  bool HasSurface() const override { return !FSurface.isNull(); }
+  bool HasSurface() const override { return !FBounds.isEmpty(); }
   void FillRect(const TRect& rect, TColor color) override;
   TFontMetrics Metrics(const TFont& font) override;
   TTextExtent DrawPlacedText(const TFont& font, const std::string& text, const TTextPlacer& placer,
@@ -35,9 +37,12 @@ class TCanvasImpl : public TCanvasBackend {
 
   const TDeviceScale& Scale() const { return FScale; }
   // The surface, in device pixels.
-  const QImage& Surface() const { return FSurface; }
-  // The ratio of the surface's device pixels to logical ones (the surface is replaced with it).
-  void SetScale(const TDeviceScale& scale) { FScale = scale; }
+  const QImage& Surface() const { return *FSurface; }
+  // Draws on the surface, at that ratio of its device pixels to logical ones, within the device
+  // size given; on none with an empty size. Ends the drawing begun.
+  void SetSurface(QImage& surface, const TDeviceScale& scale, const QSize& size);
+  // Draws on no surface any more.
+  void DropSurface() { SetSurface(FNone, FScale, {}); }
   // A full paint begins: the faces of the text cache not drawn with since the last one began
   // are let go, as after a change of font or scale.
   void BeginPaint();
@@ -62,7 +67,9 @@ class TCanvasImpl : public TCanvasBackend {
   // Sets the painter's pen colour unless it is already set.
   void SetPenColor(QPainter& painter, const QColor& color);
 
-  QImage& FSurface;
+  QImage FNone;
+  QImage* FSurface = &FNone;
+  QRect FBounds;  // the control's device pixels on the surface
   const QWidget& FWidget;
   TDeviceScale FScale;
   QPainter FPainter;

@@ -6,6 +6,7 @@
 #include "calpanel/vcl/qt/Canvas.h"
 #include "calpanel/vcl/qt/HostWidget.h"
 #include "calpanel/vcl/qt/Platform.h"
+#include "calpanel/vcl/qt/WindowSurface.h"
 
 namespace vcl {
 
@@ -86,13 +87,25 @@ void TWidgetBridge::Repaint() {
 
 TSurfaceBridge::TSurfaceBridge(TCustomControl& control, QWidget* widget)
     : TWidgetBridge(control, widget) {
-  auto impl = std::make_unique<TCanvasImpl>(FImage, *widget);
+  auto impl = std::make_unique<TCanvasImpl>(*widget);
   FImpl = impl.get();
   FCanvas = std::make_unique<TCanvas>(std::move(impl));
 }
 
 TSurfaceBridge::~TSurfaceBridge() {
   FlushCanvas();
+  if (FShared && FShared->Owner == this) FShared->Owner = nullptr;
+}
+
+TCanvas& TSurfaceBridge::Canvas() {
+  // A picture once painted is painted again, so that drawing outside a paint (the two-cell
+  // redraw) and reading pixels find it whole.
+  if (FShared && !HoldsPicture()) static_cast<TCustomControl&>(FControl).PaintSurface();
+  return *FCanvas;
+}
+
+const QImage& TSurfaceBridge::Image() const {
+  return FImpl->Surface();
 }
 
 const TDeviceScale& TSurfaceBridge::Scale() const {
@@ -103,10 +116,18 @@ TDeviceScale TSurfaceBridge::WindowScale() const {
   return TDeviceScale(Widget() ? Widget()->devicePixelRatioF() : 1);
 }
 
+const QWidget* TSurfaceBridge::TopWindow() const {
+  return Widget() ? Widget()->window() : nullptr;
+}
+
+bool TSurfaceBridge::HoldsPicture() const {
+  return FShared && FShared->Owner == this && FSharedWindow == TopWindow();
+}
+
 bool TSurfaceBridge::SurfaceFits(int width, int height) const {
   const TDeviceScale scale = WindowScale();
-  const QSize size = scale.Size(width, height);
-  return Scale() == scale && (FImage.isNull() ? size.isEmpty() : FImage.size() == size);
+  return FShared && Scale() == scale && FShared->Scale == scale &&
+         FSize == scale.Size(width, height);
 }
 
 void TSurfaceBridge::SetBounds(int left, int top, int width, int height) {
@@ -114,15 +135,45 @@ void TSurfaceBridge::SetBounds(int left, int top, int width, int height) {
   if (!SurfaceFits(width, height)) FStale = true;
 }
 
+void TSurfaceBridge::TakeSurface() {
+  const QWidget* window = TopWindow();
+  if (!FShared || FSharedWindow != window) {
+    LosePicture();
+    if (FShared && FShared->Owner == this) FShared->Owner = nullptr;
+    FShared = WindowSurfaceOf(window);
+    FSharedWindow = window;
+  }
+  if (FShared->Owner == this) return;
+  if (FShared->Owner) FShared->Owner->LosePicture();
+  FShared->Owner = this;
+}
+
+void TSurfaceBridge::LosePicture() {
+  FlushCanvas();
+  FImpl->DropSurface();
+}
+
 void TSurfaceBridge::PrepareSurface(int width, int height) {
   FStale = false;
   FImpl->BeginPaint();
-  if (SurfaceFits(width, height)) return;
-  FlushCanvas();
+  TakeSurface();
   const TDeviceScale scale = WindowScale();
   const QSize size = scale.Size(width, height);
-  FImage = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
-  FImpl->SetScale(scale);
+  QImage& image = FShared->Image;
+  // A control alone on its window keeps a surface of its own size; shared, the surface grows
+  // to the largest control.
+  const bool alone = FShared.use_count() == 1;
+  const bool fits = FShared->Scale == scale &&
+                    (alone ? (image.isNull() ? size.isEmpty() : image.size() == size)
+                           : image.width() >= size.width() && image.height() >= size.height());
+  if (!fits) {
+    FlushCanvas();
+    const QSize wanted = alone || FShared->Scale != scale ? size : size.expandedTo(image.size());
+    image = wanted.isEmpty() ? QImage() : QImage(wanted, QImage::Format_RGB32);
+    FShared->Scale = scale;
+  }
+  FSize = size;
+  FImpl->SetSurface(image, scale, size);
 }
 
 void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
@@ -133,9 +184,10 @@ void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
 }
 
 bool TSurfaceBridge::TakePaintNeeded() {
-  // A window that went to a screen of another ratio is painted anew at that ratio.
-  const bool needed =
-      !FShowOnly || FStale || !SurfaceFits(FControl.GetWidth(), FControl.GetHeight());
+  // A window that went to a screen of another ratio is painted anew at that ratio, and so is
+  // a picture that another control of the window has painted over.
+  const bool needed = !FShowOnly || FStale || !HoldsPicture() ||
+                      !SurfaceFits(FControl.GetWidth(), FControl.GetHeight());
   FShowOnly = false;
   return needed;
 }

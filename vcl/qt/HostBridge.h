@@ -39,17 +39,22 @@ class TWidgetBridge : public THostBridge {
 };
 
 class TCanvasImpl;
+struct TWindowSurface;
 
-// The window of a control that paints itself, with its retained surface in the device pixels
-// of the window and the canvas on it.
+// The window of a control that paints itself, with the canvas on the surface it shares with
+// the other painted controls of its top-level window (vcl/qt/WindowSurface.h), in the device
+// pixels of the window.
 class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost {
  public:
   TSurfaceBridge(TCustomControl& control, QWidget* widget);
   ~TSurfaceBridge() override;
 
   TSurfaceHost* Surface() override { return this; }
-  TCanvas& Canvas() override { return *FCanvas; }
-  QImage& Image() { return FImage; }
+  // The canvas, on the control's picture: painted anew first when another control of the
+  // window has painted over it.
+  TCanvas& Canvas() override;
+  // The surface the control's picture is on.
+  const QImage& Image() const;
   // The ratio the surface was made at.
   const TDeviceScale& Scale() const;
   void SetBounds(int left, int top, int width, int height) override;
@@ -61,12 +66,22 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost {
   void FlushCanvas();
 
  private:
+  // The top-level window of the widget; nullptr once the widget is gone.
+  const QWidget* TopWindow() const;
+  // Whether the surface of the top-level window holds this control's picture.
+  bool HoldsPicture() const;
+  // Takes the surface of the top-level window to paint the control's picture on.
+  void TakeSurface();
+  // Another control of the window paints on the surface now: this one's picture is gone.
+  void LosePicture();
   // The scale of the window's screen now.
   TDeviceScale WindowScale() const;
   // Whether the surface has this logical size at the window's ratio.
   bool SurfaceFits(int width, int height) const;
-  QImage FImage;
-  TCanvasImpl* FImpl = nullptr;  // the backend of the canvas, which owns it
+  std::shared_ptr<TWindowSurface> FShared;
+  const QWidget* FSharedWindow = nullptr;  // the top-level window whose surface FShared is
+  QSize FSize;                             // the device size of the picture on it
+  TCanvasImpl* FImpl = nullptr;            // the backend of the canvas, which owns it
   std::unique_ptr<TCanvas> FCanvas;
   bool FShowOnly = false;
   bool FStale = true;
