@@ -1,15 +1,24 @@
 // The cost of painting the calendar panel: a full paint beside the toolkit's own calendar
-// widget of the same size, a paint after a month change, the two-cell redraw after a move
-// within the month, and a panel made, painted once and destroyed beside the widget.
+// widget of the same size and beside its floor, a paint after a month change, the two-cell
+// redraw after a move within the month, and a panel made, painted once and destroyed beside
+// the widget.
 #include <benchmark/benchmark.h>
 
 #include <QCalendarWidget>
 #include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/Windows.h"
+#include "calpanel/vcl/qt/Canvas.h"
+#include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/TextCache.h"
 
 namespace {
 
@@ -66,6 +75,103 @@ void BM_LargestPanelPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LargestPanelPaint)->Unit(benchmark::kMillisecond);
+
+// The floor of a full paint: one fill of the client area and a copy of each text the paint
+// shows, ready drawn, to the place the paint puts it.
+class TPaintFloor {
+ public:
+  explicit TPaintFloor(Calpnl::TCalenPnl& panel) {
+    vcl::TCanvas& canvas = panel.GetCanvas();
+    const vcl::TCanvasImpl& impl = vcl::CanvasImplOf(canvas);
+    const vcl::TDeviceScale scale = impl.Scale();
+    FTarget = QImage(scale.Size(panel.GetWidth(), panel.GetHeight()), QImage::Format_RGB32);
+    const QPalette palette = vcl::HostWidgetOf(panel)->palette();
+    FFace = vcl::ResolveColor(vcl::clBtnFace, palette).rgba();
+    std::vector<vcl::TCanvasOp> texts;
+    canvas.SetObserver([&](const vcl::TCanvasOp& op) {
+      if (op.Kind == vcl::TCanvasOp::TKind::Text) texts.push_back(op);
+    });
+    panel.PaintSurface();
+    canvas.SetObserver({});
+    canvas.Backend().Flush();
+    vcl::TTextCache& cache = vcl::TTextCache::Shared();
+    for (const vcl::TCanvasOp& op : texts) {
+      vcl::TFont font;
+      font.Assign(panel.GetFont());
+      font.SetStyle(op.Style);
+      const vcl::TFontFace& face = cache.Face(font, scale);
+      vcl::TLaidText& laid = cache.Lay(face, op.Text);
+      const int w = laid.Width, h = face.Ascent + face.Descent;
+      const vcl::TRect& r = op.Rect;
+      const int x = op.Flags & vcl::DT_CENTER ? (r.Left + r.Right - w) / 2 : r.Left;
+      const int y = op.Flags & vcl::DT_VCENTER ? r.Top + (r.Bottom - r.Top) / 2 - h / 2 : r.Top;
+      const QRect box = scale.Rect(QRect(x, y, w, h)) & FTarget.rect();
+      if (box.isEmpty()) continue;
+      FTexts.push_back({cache.Tile(face, laid, box.size(), vcl::ResolveColor(op.Color, palette),
+                                   vcl::ResolveColor(op.BrushColor, palette)),
+                        box.topLeft()});
+    }
+  }
+  void Paint() {
+    const auto stride = static_cast<std::size_t>(FTarget.bytesPerLine()) / sizeof(QRgb);
+    auto* pixels = reinterpret_cast<QRgb*>(FTarget.bits());
+    std::fill_n(pixels, stride * static_cast<std::size_t>(FTarget.height()), FFace);
+    for (const TText& t : FTexts) {
+      const auto bytes = static_cast<std::size_t>(t.Tile.width()) * sizeof(QRgb);
+      QRgb* row =
+          pixels + static_cast<std::size_t>(t.At.y()) * stride + static_cast<std::size_t>(t.At.x());
+      const uchar* source = t.Tile.constBits();
+      const auto sourceStride = static_cast<std::size_t>(t.Tile.bytesPerLine());
+      for (int y = 0; y < t.Tile.height(); ++y, row += stride, source += sourceStride)
+        std::memcpy(row, source, bytes);
+    }
+    benchmark::DoNotOptimize(pixels);
+    benchmark::ClobberMemory();
+  }
+  std::size_t Texts() const { return FTexts.size(); }
+
+ private:
+  struct TText {
+    QImage Tile;
+    QPoint At;
+  };
+  QImage FTarget;
+  QRgb FFace = 0;
+  std::vector<TText> FTexts;
+};
+
+// The warm full paint and its floor in turn, a batch of each per iteration; the time is the
+// paint's, the counters give both medians and their ratio.
+void BM_PanelFullPaintAgainstFloor(benchmark::State& state) {
+  const auto panel = MakePanel();
+  TPaintFloor floor(*panel);
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
+  constexpr int Batch = 32;
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> paints, floors;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < Batch; ++i) floor.Paint();
+    const auto t1 = Clock::now();
+    for (int i = 0; i < Batch; ++i) {
+      panel->PaintSurface();
+      canvas.Flush();
+    }
+    const auto t2 = Clock::now();
+    floors.push_back(std::chrono::duration<double>(t1 - t0).count() / Batch);
+    paints.push_back(std::chrono::duration<double>(t2 - t1).count() / Batch);
+    state.SetIterationTime(paints.back());
+  }
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["floor_ns"] = median(floors) * 1e9;
+  state.counters["paint_ns"] = median(paints) * 1e9;
+  state.counters["ratio"] = median(paints) / median(floors);
+  state.counters["texts"] = static_cast<double>(floor.Texts());
+}
+BENCHMARK(BM_PanelFullPaintAgainstFloor)->UseManualTime()->MinTime(0.5);
 
 void BM_CalendarWidgetRender(benchmark::State& state) {
   QCalendarWidget widget;
