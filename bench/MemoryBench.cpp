@@ -1,11 +1,15 @@
-// Memory per calendar: N panels on one window against N QCalendarWidgets of the same size on
-// another, each created and painted once. Counted as the bytes the allocator has handed out
-// (heap) and as resident pages; the counters give both per calendar and the panel's ratio.
+// Memory per calendar: N panels on one shown window against N QCalendarWidgets of the same size
+// on another, each created and painted once. The windows are shown and painted before counting
+// starts, so their backing stores count for neither; the calendars stand in a 4 x 4 grid, one
+// over the other. Counted as the bytes the allocator has handed out (heap) and as resident
+// pages; the counters give both per calendar and the panel's ratio. Run with QT_SCALE_FACTOR=2
+// for ratio 2.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <fstream>
@@ -15,10 +19,11 @@
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/Forms.h"
+#include "calpanel/vcl/qt/HostWidget.h"
 
 namespace {
 
-constexpr int Width = 250, Height = 177, Columns = 40;
+constexpr int Width = 250, Height = 177, Columns = 4, Rows = 4;
 
 struct TUsage {
   double Heap = 0;
@@ -33,6 +38,14 @@ TUsage Now() {
           static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE))};
 }
 
+// Shows the window at the grid's size and lets it paint.
+void ShowPainted(QWidget& window) {
+  window.resize(Columns * Width, Rows * Height);
+  window.show();
+  QCoreApplication::processEvents();
+  window.repaint();
+}
+
 // What making and painting n calendars with make adds, per calendar; paint runs once they
 // all exist, and free afterwards. Memory freed before is given back first so that the
 // resident count starts from the same ground for both kinds.
@@ -40,7 +53,8 @@ template <class Make, class Paint, class Free>
 TUsage PerCalendar(int n, Make make, Paint paint, Free free) {
   malloc_trim(0);
   const TUsage before = Now();
-  for (int i = 0; i < n; ++i) make((i % Columns) * Width, (i / Columns) * Height);
+  for (int i = 0; i < n; ++i) make((i % Columns) * Width, (i / Columns % Rows) * Height);
+  QCoreApplication::processEvents();
   paint();
   const TUsage after = Now();
   free();
@@ -48,15 +62,13 @@ TUsage PerCalendar(int n, Make make, Paint paint, Free free) {
 }
 
 TUsage Panels(int n) {
-  std::unique_ptr<vcl::TForm> form;
+  auto form = std::make_unique<vcl::TForm>(nullptr);
+  form->HandleNeeded();
+  ShowPainted(*vcl::HostWidgetOf(*form));
   std::vector<Calpnl::TCalenPnl*> panels;
   return PerCalendar(
       n,
       [&](int x, int y) {
-        if (!form) {
-          form = std::make_unique<vcl::TForm>(nullptr);
-          form->HandleNeeded();
-        }
         auto* panel = new Calpnl::TCalenPnl(form.get());
         panel->SetParent(form.get());
         panel->SetBounds(x, y, Width, Height);
@@ -75,17 +87,18 @@ TUsage Panels(int n) {
 }
 
 TUsage Widgets(int n) {
-  std::unique_ptr<QWidget> window;
+  auto window = std::make_unique<QWidget>();
+  ShowPainted(*window);
   std::vector<QCalendarWidget*> widgets;
   QImage target(Width, Height, QImage::Format_RGB32);
   target.fill(Qt::white);
   return PerCalendar(
       n,
       [&](int x, int y) {
-        if (!window) window = std::make_unique<QWidget>();
         auto* widget = new QCalendarWidget(window.get());
         widget->setGeometry(x, y, Width, Height);
         widget->setSelectedDate(QDate(2024, 3, 10));
+        widget->show();
         widgets.push_back(widget);
       },
       [&] {
