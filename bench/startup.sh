@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up of datedemo against the smallest program showing a QCalendarWidget: each starts,
+# Start-up of datedemo against the smallest programs showing a QCalendarWidget and an empty
+# window: each starts,
 # paints its window once, writes it as a PNG and ends. Needs hyperfine; run from anywhere with
 # the build folder as argument (default: build).
 set -euo pipefail
@@ -13,4 +14,5 @@ trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 hyperfine -N --warmup 5 --runs 60 \
   -n datedemo "$bin/datedemo --screenshot $out/demo.png" \
-  -n QCalendarWidget "$bin/calendar_startup $out/calendar.png"
+  -n QCalendarWidget "$bin/calendar_startup $out/calendar.png" \
+  -n "empty window" "$bin/empty_window_startup $out/empty.png"

@@ -1,0 +1,15 @@
+// The smallest Qt program that shows an empty window of the demo's size: the floor of the
+// demo's start-up. With a file name it writes a PNG of the window after its first paint and
+// ends, as datedemo --screenshot does.
+#include <QApplication>
+#include <QPixmap>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(250, 177);
+  window.show();
+  if (argc < 2) return app.exec();
+  return window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+}
