@@ -72,7 +72,7 @@ class SharedSurface : public testing::Test {
 TEST_F(SharedSurface, IsOneImageAsLargeAsTheLargestPanel) {
   const QImage& surface = SurfaceOf(*left);
   EXPECT_EQ(&surface, &SurfaceOf(*right));
-  const vcl::TDeviceScale& scale = vcl::CanvasImplOf(right->GetCanvas()).Scale();
+  const vcl::TDeviceScale scale = vcl::CanvasImplOf(right->GetCanvas()).Scale();
   EXPECT_EQ(surface.size(), scale.Size(270, 190));
   EXPECT_EQ(left->GetCanvas().GetPixel(250, 0), -1) << "a panel reads only its own pixels";
 
