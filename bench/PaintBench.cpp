@@ -171,7 +171,7 @@ void BM_PanelFullPaintAgainstFloor(benchmark::State& state) {
   state.counters["ratio"] = median(paints) / median(floors);
   state.counters["texts"] = static_cast<double>(floor.Texts());
 }
-BENCHMARK(BM_PanelFullPaintAgainstFloor)->UseManualTime()->MinTime(0.5);
+BENCHMARK(BM_PanelFullPaintAgainstFloor)->UseManualTime()->Iterations(300);
 
 void BM_CalendarWidgetRender(benchmark::State& state) {
   QCalendarWidget widget;

@@ -54,12 +54,16 @@ def run(program, *args, display=False):
 
 def main():
     repeated = ["--benchmark_repetitions=7", "--benchmark_enable_random_interleaving=true",
-                "--benchmark_report_aggregates_only=true"]
+                "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.2"]
+    # Only the figures compared here; the largest panel and the limits are left to a run of
+    # their own.
+    names = {name for _, *pair, _, _ in TIMES for name in pair} | {"BM_PanelFullPaintAgainstFloor"}
+    wanted = "^(" + "|".join(sorted(names)) + ")(/|$)"
     medians, floor = {}, None
     for program, display in (("paint_bench", False), ("widget_bench", False),
                              ("form_bench", False), ("gtk_calendar_bench", True),
                              ("wx_calendar_bench", True)):
-        for b in run(program, *repeated, "--benchmark_filter=-Memory", display=display):
+        for b in run(program, *repeated, f"--benchmark_filter={wanted}", display=display):
             if b.get("aggregate_name") != "median":
                 continue
             medians[b["run_name"]] = b["real_time"]
