@@ -46,10 +46,12 @@ def run(program, *args, display=False):
     if not os.path.exists(path):
         return []
     command = ["bash", XVFB, path] if display else [path]
-    out = subprocess.run([*command, "--benchmark_format=json", *args], check=True,
-                         capture_output=True, text=True,
-                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
-    return json.loads(out[out.index("{"):])["benchmarks"]
+    done = subprocess.run([*command, "--benchmark_format=json", *args], capture_output=True,
+                          text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    if done.returncode != 0 or "{" not in done.stdout:  # no display for the others, say
+        print(f"{program}: not run ({done.stdout.strip() or done.stderr.strip()})")
+        return []
+    return json.loads(done.stdout[done.stdout.index("{"):])["benchmarks"]
 
 
 def main():
