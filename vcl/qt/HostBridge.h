@@ -11,6 +11,7 @@
 #include "calpanel/vcl/Controls.h"
 #include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/DeviceScale.h"
+#include "calpanel/vcl/qt/WindowSurface.h"
 
 namespace vcl {
 
@@ -39,12 +40,11 @@ class TWidgetBridge : public THostBridge {
 };
 
 class TCanvasImpl;
-struct TWindowSurface;
 
 // The window of a control that paints itself, with the canvas on the surface it shares with
 // the other painted controls of its top-level window (vcl/qt/WindowSurface.h), in the device
 // pixels of the window.
-class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost {
+class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfaceUser {
  public:
   TSurfaceBridge(TCustomControl& control, QWidget* widget);
   ~TSurfaceBridge() override;
@@ -72,8 +72,7 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost {
   bool HoldsPicture() const;
   // Takes the surface of the top-level window to paint the control's picture on.
   void TakeSurface();
-  // Another control of the window paints on the surface now: this one's picture is gone.
-  void LosePicture();
+  void LosePicture() override;
   // The scale of the window's screen now.
   TDeviceScale WindowScale() const;
   // Whether the surface has this logical size at the window's ratio.

@@ -5,9 +5,9 @@
 
 namespace vcl {
 
-std::shared_ptr<TWindowSurface> WindowSurfaceOf(const QWidget* window) {
+std::shared_ptr<TWindowSurface> WindowSurfaceOf(const QObject* window) {
   // The controls hold the surfaces; a window's entry lives as long as one of them uses it.
-  static std::unordered_map<const QWidget*, std::weak_ptr<TWindowSurface>> surfaces;
+  static std::unordered_map<const QObject*, std::weak_ptr<TWindowSurface>> surfaces;
   if (auto surface = surfaces[window].lock()) return surface;
   std::erase_if(surfaces, [](const auto& entry) { return entry.second.expired(); });
   auto surface = std::make_shared<TWindowSurface>();

@@ -5,22 +5,31 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
+#include <QObject>
 #include <memory>
 
 #include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace vcl {
 
-class TSurfaceBridge;
+// A host that paints a control's picture on a window's surface.
+class TSurfaceUser {
+ public:
+  // Another host paints on the surface now: this one's picture is gone.
+  virtual void LosePicture() = 0;
+
+ protected:
+  ~TSurfaceUser() = default;
+};
 
 struct TWindowSurface {
   QImage Image;  // device pixels; at least as large as the control painting on it
   TDeviceScale Scale;
-  TSurfaceBridge* Owner = nullptr;  // the control whose picture it holds
+  TSurfaceUser* Owner = nullptr;  // the host whose picture it holds
 };
 
-// The surface of a top-level window, made when the window has none yet.
-std::shared_ptr<TWindowSurface> WindowSurfaceOf(const QWidget* window);
+// The surface of a top-level window (a QWidget, or a Qt Quick window for its items), made when
+// the window has none yet.
+std::shared_ptr<TWindowSurface> WindowSurfaceOf(const QObject* window);
 
 }  // namespace vcl
