@@ -17,6 +17,9 @@ packages=(
   dpkg-dev              # dpkg-shlibdeps, for the dependencies of the Debian packages
   python3-dev python3-pyqt6 pyqt6-dev pyqt6-dev-tools sip-tools python3-pyqtbuild  # PyQt6
   python3-pytest        # the Python module's tests
+  qt6-declarative-dev qt6-declarative-dev-tools  # the QML module, qmltestrunner, qmllint
+  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+  qml6-module-qttest qml6-module-qtqml-workerscript  # the QML tests and the example
 )
 
 missing=()

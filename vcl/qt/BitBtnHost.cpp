@@ -11,16 +11,6 @@ namespace vcl {
 
 namespace {
 
-// The glyph with the colour of its bottom left pixel made transparent.
-QImage TransparentGlyph(const QImage& glyph) {
-  QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
-  const QRgb face = image.pixel(0, image.height() - 1);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) == face) image.setPixel(x, y, qRgba(0, 0, 0, 0));
-  return image;
-}
-
 class TButtonBridge : public TWidgetBridge {
  public:
   TButtonBridge(TBitBtn& button, QPushButton* widget)
@@ -55,6 +45,12 @@ class TButtonBridge : public TWidgetBridge {
 }  // namespace
 
 std::unique_ptr<THostBridge> TQtPlatform::MakeButtonWindow(TBitBtn& button) {
+  // On a window that draws its buttons itself (a Qt Quick item) the button is no widget.
+  TWinControl* parent = button.GetParent();
+  if (auto* hosting = parent && parent->HandleAllocated()
+                          ? dynamic_cast<TButtonHosting*>(&parent->Window())
+                          : nullptr)
+    return hosting->MakeButtonWindow(button);
   RequireApplication();
   return std::make_unique<TButtonBridge>(button, new QPushButton());
 }

@@ -4,8 +4,9 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
-#include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ struct TFontFace;
 
 class TCanvasImpl : public TCanvasBackend {
  public:
-  explicit TCanvasImpl(const QWidget& widget) : FWidget(widget) {}
+  // The palette resolves system colours: the host widget's, or the one a Qt Quick host follows.
+  using TPaletteSource = std::function<const QPalette&()>;
+  explicit TCanvasImpl(TPaletteSource palette) : FPalette(std::move(palette)) {}
   ~TCanvasImpl() override;
 
   bool HasSurface() const override { return !FBounds.isEmpty(); }
@@ -70,7 +73,7 @@ class TCanvasImpl : public TCanvasBackend {
   QImage FNone;
   QImage* FSurface = &FNone;
   QRect FBounds;  // the control's device pixels on the surface
-  const QWidget& FWidget;
+  TPaletteSource FPalette;
   TDeviceScale FScale;
   QPainter FPainter;
   std::optional<QColor> FPenColor;      // the painter's pen colour since it began

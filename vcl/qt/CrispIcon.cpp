@@ -50,4 +50,13 @@ QIcon CrispIcon(const QImage& picture) {
   return QIcon(new TCrispIconEngine(picture));
 }
 
+QImage TransparentGlyph(const QImage& glyph) {
+  QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+  const QRgb face = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == face) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+  return image;
+}
+
 }  // namespace vcl

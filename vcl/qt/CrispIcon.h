@@ -8,5 +8,7 @@
 namespace vcl {
 
 QIcon CrispIcon(const QImage& picture);
+// A button glyph with the colour of its bottom left pixel, the button face, made transparent.
+QImage TransparentGlyph(const QImage& glyph);
 
 }  // namespace vcl

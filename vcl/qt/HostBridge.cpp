@@ -43,6 +43,13 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
   return s;
 }
 
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) return mbLeft;
+  if (button == Qt::RightButton) return mbRight;
+  if (button == Qt::MiddleButton) return mbMiddle;
+  return std::nullopt;
+}
+
 TWidgetBridge::TWidgetBridge(TWinControl& control, QWidget* widget)
     : FControl(control), FWidget(widget) {}
 
@@ -87,7 +94,8 @@ void TWidgetBridge::Repaint() {
 
 TSurfaceBridge::TSurfaceBridge(TCustomControl& control, QWidget* widget)
     : TWidgetBridge(control, widget) {
-  auto impl = std::make_unique<TCanvasImpl>(*widget);
+  auto impl = std::make_unique<TCanvasImpl>(
+      [widget]() -> const QPalette& { return widget->palette(); });
   FImpl = impl.get();
   FCanvas = std::make_unique<TCanvas>(std::move(impl));
 }

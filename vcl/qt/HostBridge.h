@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/Controls.h"
@@ -86,6 +87,16 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfa
   bool FStale = true;
 };
 
+// A window that draws the buttons standing on it itself, rather than as widgets of their own: a
+// Qt Quick item has no widgets to put them in.
+class TButtonHosting {
+ public:
+  virtual std::unique_ptr<THostBridge> MakeButtonWindow(class TBitBtn& button) = 0;
+
+ protected:
+  ~TButtonHosting() = default;
+};
+
 // Where a window stands: a position kept to the window system's 16-bit coordinates, beyond
 // which nothing can be seen, so that Qt's sums of position and size stay inside 32 bits.
 QPoint HostPosition(int left, int top);
@@ -95,5 +106,7 @@ void RequireApplication();
 QFont ToQFont(const TFont& font);
 // Qt modifiers and buttons as a shift state.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+// The platform knows the left, right and middle buttons; presses of others are not reported.
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
 
 }  // namespace vcl

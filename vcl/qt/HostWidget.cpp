@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <optional>
 
 #include "calpanel/vcl/Windows.h"
 #include "calpanel/vcl/qt/Accessible.h"
@@ -86,23 +85,20 @@ Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
 // others go on to the parent widget, so Escape and Return reach a dialog. A form takes the keys
 // of its own window only, not those its controls pass on.
 void THostWidget::keyPressEvent(QKeyEvent* event) {
-  Word key = VirtualKeyOf(event->key(), event->modifiers());
-  if (key == 0 || (FControl.IsTopLevelWindow() && !hasFocus())) return event->ignore();
-  const bool navigation = key >= VK_PRIOR && key <= VK_DOWN;
-  FControl.KeyDown(key, ShiftStateOf(event->modifiers(), Qt::NoButton));
-  event->setAccepted(navigation || key == 0);
+  if (FControl.IsTopLevelWindow() && !hasFocus()) return event->ignore();
+  event->setAccepted(DeliverKey(FControl, *event));
 }
 
-// The platform knows the left, right and middle buttons; presses of others are not reported.
-static std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
-  if (button == Qt::LeftButton) return mbLeft;
-  if (button == Qt::RightButton) return mbRight;
-  if (button == Qt::MiddleButton) return mbMiddle;
-  return std::nullopt;
+bool DeliverKey(TWinControl& control, const QKeyEvent& event) {
+  Word key = VirtualKeyOf(event.key(), event.modifiers());
+  if (key == 0) return false;
+  const bool navigation = key >= VK_PRIOR && key <= VK_DOWN;
+  control.KeyDown(key, ShiftStateOf(event.modifiers(), Qt::NoButton));
+  return navigation || key == 0;
 }
 
 void THostWidget::mousePressEvent(QMouseEvent* event) {
-  const auto button = ButtonOf(event->button());
+  const auto button = MouseButtonOf(event->button());
   if (!button) return QWidget::mousePressEvent(event);
   const QPoint p = event->position().toPoint();
   FControl.MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
@@ -111,7 +107,7 @@ void THostWidget::mousePressEvent(QMouseEvent* event) {
 void THostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   // Qt's double-click event stands for the second press: the double click comes first,
   // then the press itself.
-  const auto button = ButtonOf(event->button());
+  const auto button = MouseButtonOf(event->button());
   if (!button) return QWidget::mouseDoubleClickEvent(event);
   FControl.DblClick();
   const QPoint p = event->position().toPoint();
@@ -121,7 +117,7 @@ void THostWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void THostWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const auto button = ButtonOf(event->button());
+  const auto button = MouseButtonOf(event->button());
   if (!button) return QWidget::mouseReleaseEvent(event);
   const QPoint p = event->position().toPoint();
   FControl.MouseUp(*button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());

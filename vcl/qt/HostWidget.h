@@ -40,5 +40,8 @@ QWidget* HostWidgetOf(TWinControl& control);
 // The virtual-key code of a Qt key, 0 when it has none. The keypad's keys with NumLock off
 // come as the navigation keys; with NumLock on its digits have codes of their own.
 Word VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+// Hands a key press to the control; true when the control keeps the key: the navigation keys
+// and every key its handler consumed (set to 0). The others go on to the parent.
+bool DeliverKey(TWinControl& control, const QKeyEvent& event);
 
 }  // namespace vcl
