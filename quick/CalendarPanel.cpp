@@ -39,6 +39,10 @@ CalendarPanel::CalendarPanel(QQuickItem* parent)
 
 CalendarPanel::~CalendarPanel() = default;
 
+Calpnl::TCalenPnl* CalendarPanel::panel() const {
+  return FPanel.get();
+}
+
 void CalendarPanel::noteSelectedDate() {
   const QDate date = selectedDate();
   if (date == FSelected) return;

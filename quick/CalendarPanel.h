@@ -12,6 +12,10 @@
 
 #include "calpanel/vcl/qt/QuickHost.h"
 
+namespace Calpnl {
+class TCalenPnl;
+}
+
 namespace calpanel::quick {
 
 class CalendarPanel : public vcl::TQuickHostItem {
@@ -39,6 +43,9 @@ class CalendarPanel : public vcl::TQuickHostItem {
 
   explicit CalendarPanel(QQuickItem* parent = nullptr);
   ~CalendarPanel() override;
+
+  // The panel this item owns and shows; it lives as long as the item.
+  Calpnl::TCalenPnl* panel() const;
 
   // Dates outside 0001-01-01 .. 9999-12-31 and invalid ones are refused with a warning and
   // the panel's beep; nothing changes.

@@ -1,0 +1,139 @@
+// The item in a QGuiApplication program (no QApplication, no widgets), at the window's device
+// pixel ratio (this program runs at 1, 1.5 and 2 by QT_SCALE_FACTOR): what the window shows of
+// the item is the panel's surface pixel for pixel, so nothing is left unpainted and nothing is
+// blurred by scaling; and items made and destroyed a thousand times leave the heap as it was.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "CalendarPanel.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/Canvas.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+struct TSize {
+  const char* Name;
+  int Width, Height;
+  bool ShowDate;
+};
+
+constexpr TSize Sizes[] = {
+    {"Default", 160, 160, false},
+    {"WideWithHeader", 233, 197, true},
+    {"Large", 401, 300, true},
+};
+
+class QuickItem : public testing::TestWithParam<TSize> {
+ protected:
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral(CALPANEL_QML_DIR));
+    window.setColor(QColor(1, 254, 3));  // a colour that the panel never paints
+    window.resize(500, 400);
+  }
+  // A CalendarPanel made from QML on the window, at (7, 5) so that its pixels are not those
+  // of the window's corner.
+  QQuickItem* Make(const QByteArray& properties) {
+    QQmlComponent component(&engine);
+    component.setData("import CalendarPanel\nCalendarPanel { x: 7; y: 5; " + properties + " }",
+                      QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_TRUE(item) << component.errorString().toStdString();
+    if (item) item->setParentItem(window.contentItem());
+    return item;
+  }
+  QQmlEngine engine;
+  QQuickWindow window;
+};
+
+const QImage& SurfaceOf(QQuickItem& item) {
+  auto* calendar = qobject_cast<calpanel::quick::CalendarPanel*>(&item);
+  return vcl::CanvasImplOf(calendar->panel()->GetCanvas()).Surface();
+}
+
+TEST_P(QuickItem, WindowShowsTheSurfacePixelForPixel) {
+  const TSize& s = GetParam();
+  QQuickItem* item = Make(QByteArray("width: ") + QByteArray::number(s.Width) +
+                          "; height: " + QByteArray::number(s.Height) +
+                          "; showDate: " + (s.ShowDate ? "true" : "false"));
+  ASSERT_TRUE(item);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+  const qreal ratio = window.effectiveDevicePixelRatio();
+  const char* factor = std::getenv("QT_SCALE_FACTOR");
+  EXPECT_EQ(ratio, factor ? std::atof(factor) : 1.0);
+  const QImage& surface = SurfaceOf(*item);
+  ASSERT_EQ(surface.size(), QSize(qRound(s.Width * ratio), qRound(s.Height * ratio)));
+  const QPoint at(qRound(7 * ratio), qRound(5 * ratio));
+  // The month buttons are drawn over the surface.
+  const Calpnl::TCalenPnl& panel = *qobject_cast<calpanel::quick::CalendarPanel*>(item)->panel();
+  QRegion buttons;
+  for (const vcl::TRect& r : {panel.GetLeftButtonRect(), panel.GetRightButtonRect()})
+    if (s.ShowDate)
+      buttons += vcl::TDeviceScale(ratio).Rect(QRect(r.Left, r.Top, r.Width(), r.Height()));
+  int differing = 0;
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x)
+      differing +=
+          !buttons.contains(QPoint(x, y)) && shown.pixel(at + QPoint(x, y)) != surface.pixel(x, y);
+  EXPECT_EQ(differing, 0) << "of " << surface.width() * surface.height() << " pixels";
+  delete item;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuickItem, testing::ValuesIn(Sizes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+TEST(QuickItemLifetime, AThousandItemsLeaveTheHeapAsItWas) {
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral(CALPANEL_QML_DIR));
+  QQuickWindow window;
+  QQmlComponent component(&engine);
+  component.setData("import CalendarPanel\nCalendarPanel { showDate: true }", QUrl());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto cycle = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      std::unique_ptr<QObject> object(component.create());
+      auto* item = qobject_cast<QQuickItem*>(object.get());
+      ASSERT_TRUE(item) << component.errorString().toStdString();
+      item->setParentItem(window.contentItem());
+      if (i % 100 == 0) QTest::qWait(1);  // let the scene graph take some of them
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  cycle(1000);  // caches and the scene graph's pools fill first
+  const std::size_t before = HeapInUse();
+  cycle(1000);
+  const std::size_t after = HeapInUse();
+  EXPECT_LT(after, before + 256 * 1024) << "before " << before << ", after " << after;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,187 @@
+// The QML type from QML: properties read back and repaint, signals carry dates, the eight keys
+// move the date while others reach the parent, taps (mouse and touch) select days and press the
+// month buttons, and the implicit size places the item in a layout.
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import CalendarPanel
+
+Item {
+  id: root
+  width: 400
+  height: 400
+  property int escapes: 0
+  Keys.onEscapePressed: escapes++
+
+  ColumnLayout {
+    spacing: 0
+    CalendarPanel {
+      id: cal
+      focus: true
+      selectedDate: new Date(2024, 2, 10)
+    }
+    Rectangle { id: below; implicitWidth: 10; implicitHeight: 10 }
+  }
+
+  SignalSpy { id: dateSpy; target: cal; signalName: "dateChanged" }
+  SignalSpy { id: selectedSpy; target: cal; signalName: "selectedDateChanged" }
+  SignalSpy { id: propertySpy; target: cal }
+
+  TestCase {
+    name: "CalendarPanel"
+    when: windowShown
+
+    function day(y, m, d) { return new Date(y, m - 1, d) }
+    function same(date, y, m, d) {
+      compare([date.getFullYear(), date.getMonth() + 1, date.getDate()], [y, m, d])
+    }
+
+    function init() {
+      cal.showDate = false
+      cal.selectedDate = day(2024, 3, 10)
+      cal.forceActiveFocus()
+      dateSpy.clear()
+      selectedSpy.clear()
+      root.escapes = 0
+    }
+
+    function test_property_data() {
+      return [
+        { tag: "showDate", value: true },
+        { tag: "showWeeks", value: true },
+        { tag: "germanDate", value: true },
+        { tag: "useLongDate", value: true, showDate: true },
+        { tag: "dayWidth", value: CalendarPanel.ThreeChars },
+        { tag: "colHoliday", value: "#123456" },
+        { tag: "colSunday", value: "#00ff00" },
+        { tag: "colSaturday", value: "#0000ff" },
+        { tag: "colMarked", value: "#ff8000" },
+        { tag: "holidays", value: ["3/12/"], shows: true },
+        { tag: "markdays", value: ["3/13/"], shows: true },
+        { tag: "showButtonHints", value: true, shows: false },
+      ]
+    }
+    // Each property reads back what was set, notifies once, and the picture changes where the
+    // property is shown (the colours on their days; lists on the days they name).
+    function test_property(data) {
+      var before = cal[data.tag]
+      var spy = propertySpy
+      spy.signalName = data.tag + "Changed"
+      spy.clear()
+      if (data.showDate) cal.showDate = true
+      if (data.tag === "colHoliday") cal.holidays = ["3/12/"]
+      if (data.tag === "colMarked") cal.markdays = ["3/13/"]
+      waitForRendering(cal)
+      var picture = grabImage(cal)
+      cal[data.tag] = data.value
+      compare(spy.count, 1, "notified")
+      if (typeof data.value === "string") verify(Qt.colorEqual(cal[data.tag], data.value))
+      else compare(cal[data.tag], data.value)
+      cal[data.tag] = data.value
+      compare(spy.count, 1, "an unchanged value notifies nothing")
+      waitForRendering(cal)
+      if (data.shows !== false) verify(!picture.equals(grabImage(cal)), "repainted")
+      cal[data.tag] = before
+      if (data.tag === "colHoliday" || data.tag === "holidays") cal.holidays = []
+      if (data.tag === "colMarked" || data.tag === "markdays") cal.markdays = []
+    }
+
+    function test_selectedDate_signals() {
+      cal.selectedDate = day(2025, 1, 31)
+      compare(dateSpy.count, 1)
+      compare(selectedSpy.count, 1)
+      same(dateSpy.signalArguments[0][0], 2025, 1, 31)
+      same(selectedSpy.signalArguments[0][0], 2025, 1, 31)
+      ignoreWarning(/selectedDate .* is outside/)
+      cal.selectedDate = new Date(10000, 0, 1)
+      same(cal.selectedDate, 2025, 1, 31)
+      compare(selectedSpy.count, 1, "a refused date changes nothing")
+    }
+
+    function test_key_data() {
+      return [
+        { tag: "Left", key: Qt.Key_Left, to: [2024, 3, 9] },
+        { tag: "Right", key: Qt.Key_Right, to: [2024, 3, 11] },
+        { tag: "Up", key: Qt.Key_Up, to: [2024, 3, 3] },
+        { tag: "Down", key: Qt.Key_Down, to: [2024, 3, 17] },
+        { tag: "PageUp", key: Qt.Key_PageUp, to: [2024, 2, 10] },
+        { tag: "PageDown", key: Qt.Key_PageDown, to: [2024, 4, 10] },
+        { tag: "End", key: Qt.Key_End, to: [2023, 3, 10] },
+        { tag: "Home", key: Qt.Key_Home, to: [2025, 3, 10] },
+      ]
+    }
+    function test_key(data) {
+      keyClick(data.key)
+      same(cal.selectedDate, data.to[0], data.to[1], data.to[2])
+      compare(selectedSpy.count, 1)
+      same(selectedSpy.signalArguments[0][0], data.to[0], data.to[1], data.to[2])
+      compare(root.escapes, 0)
+    }
+
+    function test_other_keys_reach_the_parent() {
+      keyClick(Qt.Key_Escape)
+      compare(root.escapes, 1)
+      same(cal.selectedDate, 2024, 3, 10)
+      cal.focus = false
+      keyClick(Qt.Key_Right)
+      same(cal.selectedDate, 2024, 3, 10, "no keys without the active focus")
+    }
+
+    // Columns are the weekdays from Sunday; rows a week apart. The third and fourth grid rows
+    // lie inside March 2024 whatever the layout's exact edges.
+    function cellPoint(column, row) {
+      var rowHeight = cal.height / 7.5
+      return Qt.point(cal.width * (column + 0.5) / 7, cal.height - rowHeight * (6.5 - row))
+    }
+    function test_tap_data() {
+      return [ { tag: "mouse", touch: false }, { tag: "touch", touch: true } ]
+    }
+    function test_tap(data) {
+      var dates = []
+      for (var row = 2; row <= 3; ++row) {
+        var p = cellPoint(3, row)
+        if (data.touch) touchEvent(cal).press(0, cal, p.x, p.y).commit().release(0, cal, p.x, p.y).commit()
+        else mouseClick(cal, p.x, p.y)
+        dates.push(cal.selectedDate)
+      }
+      compare(dates[0].getDay(), 3, "the Wednesday column")
+      compare(dates[0].getMonth(), 2)
+      compare((dates[1] - dates[0]) / 86400000, 7, "a row down is a week later")
+      compare(dateSpy.count, 2)
+    }
+
+    function test_month_buttons_data() {
+      return [
+        { tag: "previous", x: 18, to: [2024, 2, 10] },
+        { tag: "next", x: -18, to: [2024, 4, 10] },
+      ]
+    }
+    function test_month_buttons(data) {
+      cal.showDate = true
+      waitForRendering(cal)
+      var unpressed = grabImage(cal)
+      // The buttons are 16 pixels square, near the header's corners.
+      var x = data.x < 0 ? cal.width + data.x : data.x, y = 18
+      mousePress(cal, x, y)
+      waitForRendering(cal)
+      verify(!unpressed.equals(grabImage(cal)), "drawn pressed")
+      same(cal.selectedDate, 2024, 3, 10)
+      mouseRelease(cal, x, y)
+      same(cal.selectedDate, data.to[0], data.to[1], data.to[2])
+      compare(dateSpy.count, 1)
+      // A press that leaves the button before its release presses nothing.
+      mousePress(cal, x, y)
+      mouseMove(cal, cal.width / 2, cal.height / 2)
+      mouseRelease(cal, cal.width / 2, cal.height / 2)
+      same(cal.selectedDate, data.to[0], data.to[1], data.to[2])
+    }
+
+    function test_implicit_size_in_a_layout() {
+      compare(cal.implicitWidth, 160)
+      compare(cal.implicitHeight, 160)
+      compare(cal.width, 160)
+      compare(cal.height, 160)
+      compare(below.y, 160)
+    }
+  }
+}
