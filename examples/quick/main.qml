@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import CalendarPanel
+
+Window {
+  width: layout.implicitWidth + 16
+  height: layout.implicitHeight + 16
+  visible: true
+  title: "Calendar"
+
+  ColumnLayout {
+    id: layout
+    anchors.centerIn: parent
+    CalendarPanel {
+      id: calendar
+      objectName: "calendar"
+      focus: true
+      showDate: true
+      Keys.onEscapePressed: Qt.quit()
+    }
+    Text {
+      Layout.alignment: Qt.AlignHCenter
+      text: Qt.formatDate(calendar.selectedDate, "dddd, d MMMM yyyy")
+    }
+  }
+}
