@@ -20,7 +20,8 @@ Window {
       Keys.onEscapePressed: Qt.quit()
     }
     Text {
-      Layout.alignment: Qt.AlignHCenter
+      Layout.fillWidth: true
+      horizontalAlignment: Text.AlignHCenter
       text: Qt.formatDate(calendar.selectedDate, "dddd, d MMMM yyyy")
     }
   }

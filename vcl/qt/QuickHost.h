@@ -4,6 +4,8 @@
 // here: the item draws them over the surface and a tap presses them.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QQuickItem>
 #include <memory>
 
@@ -16,8 +18,8 @@ class TQuickBridge;
 
 class TQuickHostItem : public QQuickItem {
   Q_OBJECT
- public:
-  explicit TQuickHostItem(QQuickItem* parent = nullptr);
+  QML_ANONYMOUS  // an Item to QML's tools, for the types that derive from it
+      public : explicit TQuickHostItem(QQuickItem* parent = nullptr);
   ~TQuickHostItem() override;
 
   // The window of a control that this item shows, for the control's CreateHost. The item
