@@ -2,6 +2,7 @@
 #include "CalendarPanel.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/Color.h"
@@ -15,8 +16,9 @@ class CalendarPanel::Panel : public Calpnl::TCalenPnl {
  public:
   explicit Panel(CalendarPanel& item) : Calpnl::TCalenPnl(nullptr), FItem(item) {}
   void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
+    const QPointer<CalendarPanel> alive(&FItem);  // a slot may destroy the item, and this
     Calpnl::TCalenPnl::KeyDown(Key, Shift);
-    FItem.noteSelectedDate();
+    if (alive) FItem.noteSelectedDate();
   }
 
  protected:
@@ -30,8 +32,9 @@ CalendarPanel::CalendarPanel(QQuickItem* parent)
     : vcl::TQuickHostItem(parent), FPanel(std::make_unique<Panel>(*this)) {
   FSelected = selectedDate();
   FPanel->SetOnDateChange([this](vcl::TObject*) {
+    const QPointer<CalendarPanel> alive(this);  // a slot of the first signal may destroy it
     noteSelectedDate();
-    emit dateChanged(selectedDate());
+    if (alive) emit dateChanged(selectedDate());
   });
   FPanel->HandleNeeded();
   setImplicitSize(FPanel->GetWidth(), FPanel->GetHeight());
@@ -65,8 +68,9 @@ void CalendarPanel::setSelectedDate(QDate date) {
   if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
     qWarning("CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
              qPrintable(date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("(invalid)")));
+  const QPointer<CalendarPanel> alive(this);
   FPanel->SetCalendarDate(vcl::ToDateTime(date));  // the panel refuses it with the warning beep
-  noteSelectedDate();
+  if (alive) noteSelectedDate();
 }
 
 // The flags and the day width repaint through the panel's own setters.

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -38,7 +39,7 @@ constexpr TSize Sizes[] = {
     {"Large", 401, 300, true},
 };
 
-class QuickItem : public testing::TestWithParam<TSize> {
+class TQuickFixture : public testing::Test {
  protected:
   void SetUp() override {
     engine.addImportPath(QStringLiteral(CALPANEL_QML_DIR));
@@ -59,6 +60,8 @@ class QuickItem : public testing::TestWithParam<TSize> {
   QQmlEngine engine;
   QQuickWindow window;
 };
+
+class QuickItem : public TQuickFixture, public testing::WithParamInterface<TSize> {};
 
 const QImage& SurfaceOf(QQuickItem& item) {
   auto* calendar = qobject_cast<calpanel::quick::CalendarPanel*>(&item);
@@ -96,6 +99,51 @@ TEST_P(QuickItem, WindowShowsTheSurfacePixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuickItem, testing::ValuesIn(Sizes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A slot that destroys the item, connected to either signal, ends what raised it cleanly. (Not
+// for taps: Qt Quick's delivery of a press reads the item after its handler, so a slot there
+// must use deleteLater, as QML's destroy() does.)
+enum class TTrigger { Key, Setter };
+using TDateSignal = void (calpanel::quick::CalendarPanel::*)(QDate);
+struct TDestroyingSlot {
+  const char* Name;
+  TTrigger Trigger;
+  TDateSignal Signal;
+};
+
+const TDestroyingSlot DestroyingSlots[] = {
+    {"KeyOnSelectedDateChanged", TTrigger::Key,
+     &calpanel::quick::CalendarPanel::selectedDateChanged},
+    {"SetterOnSelectedDateChanged", TTrigger::Setter,
+     &calpanel::quick::CalendarPanel::selectedDateChanged},
+    {"SetterOnDateChanged", TTrigger::Setter, &calpanel::quick::CalendarPanel::dateChanged},
+};
+
+class DestroyingSlot : public TQuickFixture, public testing::WithParamInterface<TDestroyingSlot> {};
+
+TEST_P(DestroyingSlot, EndsWhatRaisedItCleanly) {
+  const TDestroyingSlot& d = GetParam();
+  auto* item = qobject_cast<calpanel::quick::CalendarPanel*>(Make("width: 160; height: 160"));
+  ASSERT_TRUE(item);
+  item->setSelectedDate(QDate(2024, 3, 10));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  item->forceActiveFocus();
+  const QPointer<QQuickItem> alive(item);
+  QObject::connect(item, d.Signal, [item] { delete item; });
+  switch (d.Trigger) {
+    case TTrigger::Key:
+      QTest::keyClick(&window, Qt::Key_Right);
+      break;
+    case TTrigger::Setter:
+      item->setSelectedDate(QDate(2025, 1, 1));
+      break;
+  }
+  EXPECT_TRUE(alive.isNull()) << "the slot ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, DestroyingSlot, testing::ValuesIn(DestroyingSlots),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 std::size_t HeapInUse() {

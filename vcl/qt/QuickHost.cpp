@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <algorithm>
@@ -353,9 +354,10 @@ void TQuickHostItem::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed->Bounds().contains(p)) pressed->Button().Click();
     return;
   }
+  const QPointer<TQuickHostItem> alive(this);  // a handler may destroy the item
   TCustomControl& control = FBridge->Control();
   control.MouseUp(*button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
-  if (*button == mbLeft && boundingRect().contains(event->position())) control.Click();
+  if (alive && *button == mbLeft && boundingRect().contains(event->position())) control.Click();
 }
 
 void TQuickHostItem::mouseMoveEvent(QMouseEvent* event) {
