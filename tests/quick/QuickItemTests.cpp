@@ -179,6 +179,37 @@ TEST(QuickItemLifetime, AThousandItemsLeaveTheHeapAsItWas) {
   EXPECT_LT(after, before + 256 * 1024) << "before " << before << ", after " << after;
 }
 
+// Each frame after a key shows a new picture of the surface and of the month buttons; the
+// pictures of the frames before go.
+TEST(QuickItemLifetime, FramesAfterKeysLeaveTheHeapAsItWas) {
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral(CALPANEL_QML_DIR));
+  QQuickWindow window;
+  int frames = 0;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+  QQmlComponent component(&engine);
+  component.setData("import CalendarPanel\nCalendarPanel { showDate: true; focus: true }", QUrl());
+  std::unique_ptr<QObject> object(component.create());
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  ASSERT_TRUE(item) << component.errorString().toStdString();
+  item->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  item->forceActiveFocus();
+  const auto moves = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const int before = frames;
+      QTest::keyClick(&window, i % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, 1000)) << "no frame";
+    }
+  };
+  moves(20);
+  const std::size_t before = HeapInUse();
+  moves(100);
+  const std::size_t after = HeapInUse();
+  EXPECT_LT(after, before + 256 * 1024) << "before " << before << ", after " << after;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

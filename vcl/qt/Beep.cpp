@@ -7,7 +7,9 @@
 namespace vcl {
 
 void TQtPlatform::Beep(unsigned) {
-  if (qApp && QGuiApplication::platformName() != QLatin1String("offscreen")) QApplication::beep();
+  // qApp would cast a QGuiApplication to QApplication; the bell needs only the former.
+  if (qGuiApp && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    QApplication::beep();
 }
 
 }  // namespace vcl

@@ -16,7 +16,9 @@ QPoint HostPosition(int left, int top) {
 }
 
 void RequireApplication() {
-  if (!qApp) throw Exception("No application: a window needs the QApplication to exist");
+  // A QGuiApplication alone (a Qt Quick program) has no widgets.
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw Exception("No application: a window needs the QApplication to exist");
 }
 
 QFont ToQFont(const TFont& font) {

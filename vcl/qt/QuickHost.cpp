@@ -245,7 +245,11 @@ QSGNode* TQuickBridge::UpdateNode(QSGNode* node) {
   FUploadDue = false;
   surface->setTexture(window->createTextureFromImage(FImage));
   surface->setRect(LogicalRect(FImage.rect()));
-  surface->removeAllChildNodes();
+  // The buttons' nodes of the last picture go; removing a node does not delete it.
+  while (QSGNode* child = surface->firstChild()) {
+    surface->removeChildNode(child);
+    delete child;
+  }
   const TDeviceScale& scale = FImpl->Scale();
   for (TQuickButton* button : FButtons) {
     if (!button->Visible()) continue;
@@ -254,7 +258,6 @@ QSGNode* TQuickBridge::UpdateNode(QSGNode* node) {
     child->setOwnsTexture(true);
     child->setTexture(window->createTextureFromImage(button->Picture(scale, FPalette)));
     child->setRect(LogicalRect(scale.Rect(button->Bounds())));
-    child->setFlag(QSGNode::OwnedByParent);
     surface->appendChildNode(child);
   }
   return surface;
