@@ -96,8 +96,8 @@ void TWidgetBridge::Repaint() {
 
 TSurfaceBridge::TSurfaceBridge(TCustomControl& control, QWidget* widget)
     : TWidgetBridge(control, widget) {
-  auto impl = std::make_unique<TCanvasImpl>(
-      [widget]() -> const QPalette& { return widget->palette(); });
+  auto impl =
+      std::make_unique<TCanvasImpl>([widget]() -> const QPalette& { return widget->palette(); });
   FImpl = impl.get();
   FCanvas = std::make_unique<TCanvas>(std::move(impl));
 }
