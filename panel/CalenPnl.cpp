@@ -95,18 +95,26 @@ void TCalenPnl::SetShowWeeks(bool value) {
 }
 
 void TCalenPnl::SetColHoliday(TColor value) {
+  FColorsSet |= cbHoliday;
   if (Change(FColHoliday, value)) Refresh();
 }
 
 void TCalenPnl::SetColSunday(TColor value) {
+  FColorsSet |= cbSunday;
   if (Change(FColSunday, value)) Refresh();
 }
 
 void TCalenPnl::SetColSaturday(TColor value) {
+  FColorsSet |= cbSaturday;
   if (Change(FColSaturday, value)) Refresh();
 }
 
+void TCalenPnl::SetColorSource(TColorSource value) {
+  if (Change(FColorSource, value)) Refresh();
+}
+
 void TCalenPnl::SetColMarked(TColor value) {
+  FColorsSet |= cbMarked;
   if (Change(FColMarked, value)) Refresh();
 }
 

@@ -31,6 +31,12 @@ using vcl::Word;
 enum TDayWidth : std::uint8_t { dw1Char = 0, dw2Char = 1, dw3Char = 2 };
 extern const vcl::TTypeInfo DayWidthType;  // its names, for stored forms
 
+// Where the colours of the texts come from. Fixed: black texts, teal week numbers, the four
+// day colours as set. System: the font's colour and the window's palette (its disabled colours
+// while the panel is disabled); on a dark face the colours the program has not set are made
+// readable, keeping their hue.
+enum class TColorSource : std::uint8_t { Fixed, System };
+
 // Days of the months 1..12 in a common year; the leap day is added by DaysInMonth.
 extern const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH;
 
@@ -104,6 +110,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   void SetHolidays(const vcl::TStrings& value);
   vcl::TStrings& GetMarkdays() const { return *FMarkdays; }
   void SetMarkdays(const vcl::TStrings& value);
+  TColorSource GetColorSource() const { return FColorSource; }
+  void SetColorSource(TColorSource value);
   bool GetShowButtonHints() const { return FShowButtonHints; }
   void SetShowButtonHints(bool value) { FShowButtonHints = value; }
   // OnDateChange runs inside the operation that raised it. Its handler may set the date again:
@@ -265,9 +273,11 @@ class TCalenPnl : public vcl::TCustomPanel {
   // Sets Year, Month and Day from CalendarDate.
   void SplitCalendarDate();
   // The colour of a grid cell's day text: weekday, holiday, marked day, other month.
-  TColor CellColor(int index) const;
+  TColor CellColor(int index);
   // ColSunday, ColSaturday or clBlack for day column 1..7.
-  TColor WeekdayColor(int column) const;
+  TColor WeekdayColor(int column);
+  // A text colour as ColorSource paints it; a colour the program set (set) stays as it is.
+  TColor TextColor(TColor color, bool set = false);
   // Draws the day text of a grid cell centred in rect, in the canvas's font.
   void DrawDayText(int index, const TRect& rect);
   // The font style of a grid cell's day text, before the selection's bold.
@@ -298,6 +308,10 @@ class TCalenPnl : public vcl::TCustomPanel {
   bool FGermanDate = false, FShowWeeks = false;
   TColor FColHoliday = vcl::clBlack, FColSunday = vcl::clBlack, FColSaturday = vcl::clBlack,
          FColMarked = vcl::clBlack;
+  // Which of the four day colours a setter has been given, one bit each.
+  enum TColorBit : std::uint8_t { cbHoliday = 1, cbSunday = 2, cbSaturday = 4, cbMarked = 8 };
+  std::uint8_t FColorsSet = 0;
+  TColorSource FColorSource = TColorSource::Fixed;
   std::unique_ptr<vcl::TStringList> FHolidays, FMarkdays;
   long FGridBuildCount = 0;
   TCalDayOfWeek FFirstDayOfWeek = dowSunday;

@@ -80,7 +80,7 @@ void TCalenPnl::HideButtons() {
 // Leaves the font bold: the week column's heading in DrawDaysHeader inherits it.
 void TCalenPnl::DrawMonthHeader() {
   TCanvas& canvas = GetCanvas();
-  canvas.Font.SetColor(vcl::clBlack);
+  canvas.Font.SetColor(TextColor(vcl::clBlack));
   canvas.Font.SetStyle({vcl::fsBold});
   const std::string text = MonthHeaderText(FCalendarDate, FUseLongDate);
   const TRect rect = FLayout.MonthHeader();
@@ -94,7 +94,7 @@ void TCalenPnl::DrawDaysHeader() {
   TCanvas& canvas = GetCanvas();
   const int first = FShowWeeks ? 1 : 0;  // the header column of day column 1
   if (FShowWeeks) {
-    canvas.Font.SetColor(vcl::clTeal);
+    canvas.Font.SetColor(TextColor(vcl::clTeal));
     DrawWhole(canvas, WeekHeading(FGermanDate), FLayout.HeaderCell(0), Centred);
   }
   canvas.Font.SetStyle({vcl::fsBold});
@@ -148,30 +148,9 @@ void TCalenPnl::DrawWeeks() {
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetStyle({});
   canvas.Pen.Color = vcl::clBlack;
-  canvas.Font.SetColor(vcl::clTeal);
+  canvas.Font.SetColor(TextColor(vcl::clTeal));
   for (int i = 0; i < count; ++i) DrawWhole(canvas, FWeekLabels[i], FLayout.WeekCell(i), Centred);
   canvas.Font.SetColor(vcl::clBlack);
-}
-
-// A weekend day that ends the weekend (the day after it is a working day) takes ColSunday, any
-// other weekend day ColSaturday.
-TColor TCalenPnl::WeekdayColor(int column) const {
-  const auto day = static_cast<TCalDayOfWeek>((FFirstDayOfWeek + column - 1) % 7);
-  if (!FWeekendDays.Contains(day)) return vcl::clBlack;
-  const auto next = static_cast<TCalDayOfWeek>((day + 1) % 7);
-  return FWeekendDays.Contains(next) ? FColSaturday : FColSunday;
-}
-
-// The last rule that applies wins: a neighbouring month's day and a day outside the range are
-// always grey.
-TColor TCalenPnl::CellColor(int index) const {
-  const std::string dayText(FGrid.DayText(index));
-  TColor color = WeekdayColor((index - 1) % 7 + 1);
-  if (CheckHoliday(*FHolidays, dayText, FMonth)) color = FColHoliday;
-  if (CheckHoliday(*FMarkdays, dayText, FMonth)) color = FColMarked;
-  if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth || IsCellUnavailable(index))
-    color = vcl::clBtnShadow;
-  return color;
 }
 
 // A day outside the range is struck out, which sets it apart from the grey days of the

@@ -58,6 +58,9 @@ class TCanvasBackend {
                                      const TTextPlacer& placer, TColor pen, TColor brush) = 0;
   // The colour of a pixel as RGB; -1 outside the surface.
   virtual TColor GetPixel(int x, int y) const = 0;
+  // A colour as the surface shows it, as RGB: system colours through the window's palette, in
+  // its current group (disabled, inactive). A backend without a palette gives it back as is.
+  virtual TColor ResolveColor(TColor color) const { return color; }
   // Ends the drawing begun, so the surface can be shown or replaced.
   virtual void Flush() = 0;
 };

@@ -54,4 +54,8 @@ TColor TCanvas::GetPixel(int x, int y) const {
   return FBackend->GetPixel(x, y);
 }
 
+TColor TCanvas::ResolveColor(TColor color) const {
+  return FBackend->ResolveColor(color);
+}
+
 }  // namespace vcl

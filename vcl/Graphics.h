@@ -148,6 +148,8 @@ class TCanvas : public TPersistent {
   HDC Handle() { return this; }
   // The colour of a pixel of the surface as RGB.
   TColor GetPixel(int x, int y) const;
+  // A colour as this canvas shows it, as RGB where the backend resolves system colours.
+  TColor ResolveColor(TColor color) const;
 
   void SetObserver(TCanvasObserver observer) { FObserver = std::move(observer); }
   TCanvasBackend& Backend() { return *FBackend; }

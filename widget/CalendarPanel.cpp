@@ -18,18 +18,13 @@ namespace calpanel {
 
 namespace {
 
-QStringList ToQStringList(const vcl::TStrings& list) {
-  QStringList result;
-  for (int i = 0; i < list.Count(); ++i) result << QString::fromStdString(list[i]);
-  return result;
-}
-
-// Hands the entries to one of the panel's list setters, which copies them.
-void SetList(Calpnl::TCalenPnl& panel, void (Calpnl::TCalenPnl::*set)(const vcl::TStrings&),
-             const QStringList& list) {
-  vcl::TStringList entries;
-  for (const QString& entry : list) entries.Add(entry.toStdString());
-  (panel.*set)(entries);
+// Makes the change and emits the property's signal once when the value after it is another one.
+template <class Get, class Signal, class Change>
+void Notified(CalendarPanel& widget, Get get, Signal changed, Change change) {
+  const auto before = (widget.*get)();
+  change();
+  const auto after = (widget.*get)();
+  if (after != before) emit(widget.*changed)(after);
 }
 
 }  // namespace
@@ -78,6 +73,7 @@ void CalendarPanel::attachPanel() {
   window->show();
   m_ring->cover(*window);
   setUpRules();
+  followAppearance();
 }
 
 // Called while the panel that a program deleted is being destroyed: the widget lets go of it
@@ -160,7 +156,7 @@ QDate CalendarPanel::selectedDate() const {
 void CalendarPanel::setSelectedDate(QDate date) {
   if (refusedHere("selectedDate")) return;
   if (!date.isValid())
-    qWarning("calpanel::CalendarPanel: selectedDate (invalid) is no day of the calendar; kept");
+    qWarning("calpanel::CalendarPanel: selectedDate (invalid) is not a valid date; kept");
   else if (date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
     qWarning(
         "calpanel::CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
@@ -177,7 +173,8 @@ bool CalendarPanel::showDate() const {
 
 void CalendarPanel::setShowDate(bool value) {
   if (refusedHere("showDate")) return;
-  m_panel->SetShowDate(value);
+  Notified(*this, &CalendarPanel::showDate, &CalendarPanel::showDateChanged,
+           [&] { m_panel->SetShowDate(value); });
   updateGeometry();  // the header rows change the smallest readable size
 }
 
@@ -187,7 +184,8 @@ bool CalendarPanel::showWeeks() const {
 
 void CalendarPanel::setShowWeeks(bool value) {
   if (refusedHere("showWeeks")) return;
-  m_panel->SetShowWeeks(value);
+  Notified(*this, &CalendarPanel::showWeeks, &CalendarPanel::showWeeksChanged,
+           [&] { m_panel->SetShowWeeks(value); });
   updateGeometry();
 }
 
@@ -197,7 +195,8 @@ bool CalendarPanel::germanDate() const {
 
 void CalendarPanel::setGermanDate(bool value) {
   if (refusedHere("germanDate")) return;
-  m_panel->SetGermanDate(value);
+  Notified(*this, &CalendarPanel::germanDate, &CalendarPanel::germanDateChanged,
+           [&] { m_panel->SetGermanDate(value); });
   noteRules();       // the week rule follows the convention
   updateGeometry();  // the week column's heading changes
 }
@@ -208,7 +207,8 @@ bool CalendarPanel::useLongDate() const {
 
 void CalendarPanel::setUseLongDate(bool value) {
   if (refusedHere("useLongDate")) return;
-  m_panel->SetUseLongDate(value);
+  Notified(*this, &CalendarPanel::useLongDate, &CalendarPanel::useLongDateChanged,
+           [&] { m_panel->SetUseLongDate(value); });
   updateGeometry();
 }
 
@@ -224,7 +224,8 @@ void CalendarPanel::setDayWidth(DayWidth value) {
              static_cast<int>(value), value == -1 ? " (a name or number unknown to DayWidth)" : "");
     return;
   }
-  m_panel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value));
+  Notified(*this, &CalendarPanel::dayWidth, &CalendarPanel::dayWidthChanged,
+           [&] { m_panel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value)); });
   updateGeometry();
 }
 
@@ -252,7 +253,8 @@ QColor CalendarPanel::colHoliday() const {
 
 void CalendarPanel::setColHoliday(const QColor& value) {
   if (refusedHere("colHoliday")) return;
-  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColHoliday, "colHoliday", value);
+  Notified(*this, &CalendarPanel::colHoliday, &CalendarPanel::colHolidayChanged,
+           [&] { SetColour(*m_panel, &Calpnl::TCalenPnl::SetColHoliday, "colHoliday", value); });
 }
 
 QColor CalendarPanel::colSunday() const {
@@ -261,7 +263,8 @@ QColor CalendarPanel::colSunday() const {
 
 void CalendarPanel::setColSunday(const QColor& value) {
   if (refusedHere("colSunday")) return;
-  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSunday, "colSunday", value);
+  Notified(*this, &CalendarPanel::colSunday, &CalendarPanel::colSundayChanged,
+           [&] { SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSunday, "colSunday", value); });
 }
 
 QColor CalendarPanel::colSaturday() const {
@@ -270,7 +273,8 @@ QColor CalendarPanel::colSaturday() const {
 
 void CalendarPanel::setColSaturday(const QColor& value) {
   if (refusedHere("colSaturday")) return;
-  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSaturday, "colSaturday", value);
+  Notified(*this, &CalendarPanel::colSaturday, &CalendarPanel::colSaturdayChanged,
+           [&] { SetColour(*m_panel, &Calpnl::TCalenPnl::SetColSaturday, "colSaturday", value); });
 }
 
 QColor CalendarPanel::colMarked() const {
@@ -279,27 +283,8 @@ QColor CalendarPanel::colMarked() const {
 
 void CalendarPanel::setColMarked(const QColor& value) {
   if (refusedHere("colMarked")) return;
-  SetColour(*m_panel, &Calpnl::TCalenPnl::SetColMarked, "colMarked", value);
-}
-
-QStringList CalendarPanel::holidays() const {
-  return ToQStringList(m_panel->GetHolidays());
-}
-
-void CalendarPanel::setHolidays(const QStringList& value) {
-  if (refusedHere("holidays")) return;
-  SetList(*m_panel, &Calpnl::TCalenPnl::SetHolidays, value);
-  showChange();
-}
-
-QStringList CalendarPanel::markdays() const {
-  return ToQStringList(m_panel->GetMarkdays());
-}
-
-void CalendarPanel::setMarkdays(const QStringList& value) {
-  if (refusedHere("markdays")) return;
-  SetList(*m_panel, &Calpnl::TCalenPnl::SetMarkdays, value);
-  showChange();
+  Notified(*this, &CalendarPanel::colMarked, &CalendarPanel::colMarkedChanged,
+           [&] { SetColour(*m_panel, &Calpnl::TCalenPnl::SetColMarked, "colMarked", value); });
 }
 
 bool CalendarPanel::showButtonHints() const {
@@ -308,12 +293,13 @@ bool CalendarPanel::showButtonHints() const {
 
 void CalendarPanel::setShowButtonHints(bool value) {
   if (refusedHere("showButtonHints")) return;
-  m_panel->SetShowButtonHints(value);
+  Notified(*this, &CalendarPanel::showButtonHints, &CalendarPanel::showButtonHintsChanged,
+           [&] { m_panel->SetShowButtonHints(value); });
   showChange();
 }
 
 QSize CalendarPanel::sizeHint() const {
-  return {160, 160};
+  return QSize(160, 160).expandedTo(minimumSizeHint());
 }
 
 }  // namespace calpanel

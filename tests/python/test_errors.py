@@ -51,7 +51,7 @@ def set_by_property(calendar, name, value):
 
 
 REFUSED = [
-    ("selectedDate", QDate(), "selectedDate (invalid)"),
+    ("selectedDate", QDate(), "selectedDate (invalid) is not a valid date"),
     ("selectedDate", QDate(10000, 1, 1), "selectedDate 10000-01-01"),
     ("selectedDate", QDate(-1, 12, 31), "selectedDate -001-12-31"),
     ("colHoliday", QColor(), "colHoliday is no valid colour"),

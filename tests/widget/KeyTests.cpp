@@ -106,12 +106,9 @@ TEST_F(DialogKeys, OtherKeysGoOnToTheDialog) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
-// Tab goes through the two month buttons on to the next widget; Shift+Tab comes back.
+// The calendar is one Tab stop: Tab goes on to the next widget, past the month buttons, and
+// Shift+Tab comes back.
 TEST_F(DialogKeys, TabMovesTheFocusOnAndBack) {
-  for (int i = 0; i < 2; ++i) {
-    press(Qt::Key_Tab);
-    EXPECT_TRUE(calendar->isAncestorOf(focused())) << i;
-  }
   press(Qt::Key_Tab);
   EXPECT_EQ(focused(), edit);
   press(Qt::Key_Backtab, Qt::ShiftModifier);

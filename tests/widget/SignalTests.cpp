@@ -160,7 +160,7 @@ TEST_P(WidgetProperty, ReachesThePanelAndReadsBack) {
       calendar.metaObject()->property(calendar.metaObject()->indexOfProperty(GetParam().Name));
   ASSERT_TRUE(property.isValid());
   EXPECT_TRUE(property.isWritable() && property.isReadable() && property.isDesignable());
-  EXPECT_EQ(property.hasNotifySignal(), std::string(GetParam().Name) == "selectedDate");
+  EXPECT_TRUE(property.hasNotifySignal());
   ASSERT_TRUE(calendar.setProperty(GetParam().Name, GetParam().Value));
   EXPECT_EQ(calendar.property(GetParam().Name), GetParam().Value);
   EXPECT_TRUE(GetParam().PanelHasIt(*calendar.panel()));

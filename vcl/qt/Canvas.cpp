@@ -90,7 +90,7 @@ void TCanvasImpl::End() {
 }
 
 QColor TCanvasImpl::Resolve(TColor color) const {
-  return ResolveColor(color, FPalette());
+  return vcl::ResolveColor(color, FPalette());
 }
 
 // Writing the pixels is safe only while no copy shares them (the painter's among them); it

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calpanel/vcl/Backend.h"
+#include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace vcl {
@@ -36,6 +37,7 @@ class TCanvasImpl : public TCanvasBackend {
   TTextExtent DrawPlacedText(const TFont& font, const std::string& text, const TTextPlacer& placer,
                              TColor pen, TColor brush) override;
   TColor GetPixel(int x, int y) const override;
+  TColor ResolveColor(TColor color) const override { return ToTColor(Resolve(color).rgb()); }
   void Flush() override { End(); }
 
   const TDeviceScale& Scale() const { return FScale; }

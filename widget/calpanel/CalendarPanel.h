@@ -16,6 +16,9 @@ class QTimer;
 namespace Calpnl {
 class TCalenPnl;
 }
+namespace vcl {
+class TStrings;
+}
 
 namespace calpanel {
 
@@ -24,18 +27,19 @@ class FocusRing;
 class CalendarPanel : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
-  Q_PROPERTY(bool showDate READ showDate WRITE setShowDate)
-  Q_PROPERTY(bool showWeeks READ showWeeks WRITE setShowWeeks)
-  Q_PROPERTY(bool germanDate READ germanDate WRITE setGermanDate)
-  Q_PROPERTY(bool useLongDate READ useLongDate WRITE setUseLongDate)
-  Q_PROPERTY(DayWidth dayWidth READ dayWidth WRITE setDayWidth)
-  Q_PROPERTY(QColor colHoliday READ colHoliday WRITE setColHoliday)
-  Q_PROPERTY(QColor colSunday READ colSunday WRITE setColSunday)
-  Q_PROPERTY(QColor colSaturday READ colSaturday WRITE setColSaturday)
-  Q_PROPERTY(QColor colMarked READ colMarked WRITE setColMarked)
-  Q_PROPERTY(QStringList holidays READ holidays WRITE setHolidays)
-  Q_PROPERTY(QStringList markdays READ markdays WRITE setMarkdays)
-  Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints)
+  Q_PROPERTY(bool showDate READ showDate WRITE setShowDate NOTIFY showDateChanged)
+  Q_PROPERTY(bool showWeeks READ showWeeks WRITE setShowWeeks NOTIFY showWeeksChanged)
+  Q_PROPERTY(bool germanDate READ germanDate WRITE setGermanDate NOTIFY germanDateChanged)
+  Q_PROPERTY(bool useLongDate READ useLongDate WRITE setUseLongDate NOTIFY useLongDateChanged)
+  Q_PROPERTY(DayWidth dayWidth READ dayWidth WRITE setDayWidth NOTIFY dayWidthChanged)
+  Q_PROPERTY(QColor colHoliday READ colHoliday WRITE setColHoliday NOTIFY colHolidayChanged)
+  Q_PROPERTY(QColor colSunday READ colSunday WRITE setColSunday NOTIFY colSundayChanged)
+  Q_PROPERTY(QColor colSaturday READ colSaturday WRITE setColSaturday NOTIFY colSaturdayChanged)
+  Q_PROPERTY(QColor colMarked READ colMarked WRITE setColMarked NOTIFY colMarkedChanged)
+  Q_PROPERTY(QStringList holidays READ holidays WRITE setHolidays NOTIFY holidaysChanged)
+  Q_PROPERTY(QStringList markdays READ markdays WRITE setMarkdays NOTIFY markdaysChanged)
+  Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints NOTIFY
+                 showButtonHintsChanged)
   // Week rules, weekend, date range and today (widget/WeekRules.cpp).
   Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
                  firstDayOfWeekChanged)
@@ -98,11 +102,16 @@ class CalendarPanel : public QWidget {
   QColor colMarked() const;
   void setColMarked(const QColor& value);
 
-  // Recurring days: "24.12." with germanDate, "12/24/" without; shown at once.
+  // Recurring days: "24.12." with germanDate, "12/24/" without; shown at once. An entry that no
+  // day can match is kept, with a warning that names it and the form it should have.
   QStringList holidays() const;
   void setHolidays(const QStringList& value);
   QStringList markdays() const;
   void setMarkdays(const QStringList& value);
+  // The same lists from dates whose year plays no part, written in the current convention.
+  // Invalid dates are left out with a warning.
+  void setHolidayDates(const QList<QDate>& days);
+  void setMarkdayDates(const QList<QDate>& days);
 
   bool showButtonHints() const;
   void setShowButtonHints(bool value);
@@ -139,7 +148,8 @@ class CalendarPanel : public QWidget {
   // or from QLocale's where ICU has none (minimal days then 4 for weeks from Monday, else 1).
   void setWeekRulesFromLocale(const QLocale& locale);
 
-  // The panel's own default size, 160 x 160. A layout grows the widget up to the largest panel
+  // The panel's own default size, 160 x 160, or the smallest readable size where that is
+  // larger. A layout grows the widget up to the largest panel
   // (8192 x 8192); a widget made larger still shows the panel at that size and the rest in the
   // panel's face colour.
   QSize sizeHint() const override;
@@ -152,6 +162,19 @@ class CalendarPanel : public QWidget {
   void dateChanged(QDate date);
   // The selected date is another one, for any reason, the keys included.
   void selectedDateChanged(QDate date);
+  // Each property's value has changed, once per change made through the widget's setters.
+  void showDateChanged(bool value);
+  void showWeeksChanged(bool value);
+  void germanDateChanged(bool value);
+  void useLongDateChanged(bool value);
+  void dayWidthChanged(calpanel::CalendarPanel::DayWidth value);
+  void colHolidayChanged(const QColor& value);
+  void colSundayChanged(const QColor& value);
+  void colSaturdayChanged(const QColor& value);
+  void colMarkedChanged(const QColor& value);
+  void holidaysChanged(const QStringList& value);
+  void markdaysChanged(const QStringList& value);
+  void showButtonHintsChanged(bool value);
   void firstDayOfWeekChanged(Qt::DayOfWeek value);
   void minimalDaysInFirstWeekChanged(int value);
   void weekendDaysChanged(const QList<Qt::DayOfWeek>& value);
@@ -162,6 +185,8 @@ class CalendarPanel : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Follows the palette, the style, the font and the enabled state.
+  void changeEvent(QEvent* event) override;
 
  private:
   class Panel;
@@ -175,10 +200,20 @@ class CalendarPanel : public QWidget {
   QWidget* host() const;
   QSize panelSize() const;
 
+  // The widget as a Qt citizen (Appearance.cpp): the panel's colours from the palette, its font
+  // from the widget's, one Tab stop.
+  void followAppearance();
+  void followFont();
+  // The lists (DayLists.cpp).
+  void setList(void (Calpnl::TCalenPnl::*set)(const vcl::TStrings&), const QStringList& value,
+               QStringList (CalendarPanel::*get)() const,
+               void (CalendarPanel::*changed)(const QStringList&), const char* property);
+
   FocusRing* m_ring;  // a child of the widget
   std::unique_ptr<Panel> m_panel;
-  QDate m_selected;       // the date selectedDateChanged told last
-  bool m_noting = false;  // inside selectedDateChanged
+  QDate m_selected;            // the date selectedDateChanged told last
+  bool m_noting = false;       // inside selectedDateChanged
+  bool m_followsFont = false;  // the panel's font is the widget's
 
   // Week rules, weekend, date range and today: the values last announced, for NOTIFY.
   struct Rules {

@@ -1,0 +1,72 @@
+// The widget as a Qt citizen: the panel paints in the widget's palette (its disabled colours
+// too), follows the widget's font once a program or a style sheet sets one, and is one Tab
+// stop, its month buttons reached by the mouse and the Page keys.
+#include <QApplication>
+#include <QEvent>
+#include <QFontInfo>
+
+#include "calpanel/CalendarPanel.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/HostWidget.h"
+
+namespace calpanel {
+
+namespace {
+
+// Whether a program or a style sheet chose the font: the widget, one of its parents or the
+// application set it.
+bool ChosenFont(const QWidget& widget) {
+  return widget.font().resolveMask() != 0;
+}
+
+// The Qt font as the panel's; its colour and character set stay as they are in result.
+void FollowQFont(const QFont& font, vcl::TFont& result) {
+  result.SetName(QFontInfo(font).family().toStdString());
+  result.SetHeight(-QFontInfo(font).pixelSize());
+  vcl::TFontStyles style;
+  if (font.bold()) style.Include(vcl::fsBold);
+  if (font.italic()) style.Include(vcl::fsItalic);
+  if (font.underline()) style.Include(vcl::fsUnderline);
+  if (font.strikeOut()) style.Include(vcl::fsStrikeOut);
+  result.SetStyle(style);
+}
+
+}  // namespace
+
+void CalendarPanel::followAppearance() {
+  panel()->SetColorSource(Calpnl::TColorSource::System);
+  for (Calpnl::TCalButton* button : {panel()->GetPrevMonthButton(), panel()->GetNextMonthButton()})
+    if (QWidget* window = vcl::HostWidgetOf(*button)) window->setFocusPolicy(Qt::NoFocus);
+  if (ChosenFont(*this)) followFont();
+}
+
+void CalendarPanel::followFont() {
+  vcl::TFont& font = panel()->GetFont();
+  vcl::TFont shown;
+  shown.Assign(font);
+  FollowQFont(this->font(), shown);
+  if (!(shown == font)) font.Assign(shown);  // one change: the panel repaints once
+  updateGeometry();
+}
+
+void CalendarPanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::FontChange:
+      if (ChosenFont(*this)) followFont();
+      break;
+    case QEvent::EnabledChange:
+      panel()->SetEnabled(isEnabled());
+      panel()->Refresh();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      panel()->Refresh();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace calpanel
