@@ -5,6 +5,15 @@
 
 namespace Calpnl {
 
+namespace {
+
+// The neighbouring months' days aim a little above the readable contrast, which the anti-aliased
+// edges of thin digits would miss; the shown month's texts aim at the enhanced one, so that they
+// stand out from them.
+constexpr double NeighbourContrast = vcl::ReadableContrast + 0.5;
+
+}  // namespace
+
 // A weekend day that ends the weekend (the day after it is a working day) takes ColSunday, any
 // other weekend day ColSaturday.
 TColor TCalenPnl::WeekdayColor(int column) {
@@ -44,7 +53,8 @@ TColor TCalenPnl::TextColor(TColor color, bool set) {
   const vcl::TCanvas& canvas = GetCanvas();
   const TColor face = canvas.ResolveColor(vcl::clBtnFace);
   if (!vcl::IsDarkFace(face)) return color;
-  return vcl::ReadableOn(canvas.ResolveColor(color), face);
+  return vcl::ReadableOn(canvas.ResolveColor(color), face,
+                         color == vcl::clBtnShadow ? NeighbourContrast : vcl::EnhancedContrast);
 }
 
 }  // namespace Calpnl

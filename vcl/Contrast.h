@@ -10,8 +10,9 @@ namespace vcl {
 double RelativeLuminance(TColor rgb);
 // The contrast ratio of two RGB colours, 1 .. 21, whichever is lighter.
 double ContrastRatio(TColor a, TColor b);
-// The contrast that text needs against what is behind it.
+// The contrast that text needs against what is behind it, and the enhanced contrast.
 inline constexpr double ReadableContrast = 4.5;
+inline constexpr double EnhancedContrast = 7;
 // Whether white text contrasts more with the face than black text does.
 bool IsDarkFace(TColor face);
 // The RGB text colour, blended toward white on a dark face or toward black on a light one, by

@@ -3,6 +3,7 @@
 // stop, its month buttons reached by the mouse and the Page keys.
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include "calpanel/CalendarPanel.h"
@@ -14,10 +15,11 @@ namespace calpanel {
 
 namespace {
 
-// Whether a program or a style sheet chose the font: the widget, one of its parents or the
-// application set it.
+// Whether a program or a style sheet chose the font: the widget or one of its parents set it
+// (it then has attributes of its own), or the application's is not the desktop's.
 bool ChosenFont(const QWidget& widget) {
-  return widget.font().resolveMask() != 0;
+  return widget.font().resolveMask() != 0 ||
+         QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }
 
 // The Qt font as the panel's; its colour and character set stay as they are in result.
@@ -38,14 +40,26 @@ void CalendarPanel::followAppearance() {
   panel()->SetColorSource(Calpnl::TColorSource::System);
   for (Calpnl::TCalButton* button : {panel()->GetPrevMonthButton(), panel()->GetNextMonthButton()})
     if (QWidget* window = vcl::HostWidgetOf(*button)) window->setFocusPolicy(Qt::NoFocus);
-  if (ChosenFont(*this)) followFont();
+  followFont();
 }
 
+// A chosen font becomes the panel's. Once the program takes it back, the panel has its own
+// default face and size again; a font given to the panel itself stays until one is chosen.
 void CalendarPanel::followFont() {
   vcl::TFont& font = panel()->GetFont();
   vcl::TFont shown;
   shown.Assign(font);
-  FollowQFont(this->font(), shown);
+  const bool chosen = ChosenFont(*this);
+  if (!chosen && !m_followsFont) return;
+  m_followsFont = chosen;
+  if (chosen) {
+    FollowQFont(this->font(), shown);
+  } else {
+    const vcl::TFont standard;
+    shown.SetName(standard.GetName());
+    shown.SetHeight(standard.GetHeight());
+    shown.SetStyle(standard.GetStyle());
+  }
   if (!(shown == font)) font.Assign(shown);  // one change: the panel repaints once
   updateGeometry();
 }
@@ -54,7 +68,7 @@ void CalendarPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   switch (event->type()) {
     case QEvent::FontChange:
-      if (ChosenFont(*this)) followFont();
+      followFont();
       break;
     case QEvent::EnabledChange:
       panel()->SetEnabled(isEnabled());
