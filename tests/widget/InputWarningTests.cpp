@@ -92,8 +92,8 @@ TEST_P(RefusedDate, IsNamedInTheWarning) {
 }
 
 const DateCase dates[] = {
-    {"NoLeapDay", QDate(2027, 2, 29), "selectedDate is not a valid date"},
-    {"Null", QDate(), "selectedDate is not a valid date"},
+    {"NoLeapDay", QDate(2027, 2, 29), "selectedDate (invalid) is not a valid date"},
+    {"Null", QDate(), "selectedDate (invalid) is not a valid date"},
     {"AfterTheRange", QDate(10000, 1, 1), "10000-01-01 is outside 0001-01-01..9999-12-31"},
     {"BeforeTheRange", QDate(-1, 12, 31), "-001-12-31 is outside 0001-01-01..9999-12-31"},
 };
