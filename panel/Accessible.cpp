@@ -13,12 +13,16 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
  public:
   explicit TCalenPnlTable(const TCalenPnl& panel) : FPanel(panel) {}
 
-  std::string Caption() const override { return MonthHeaderText(FPanel.GetCalendarDate(), true); }
+  std::string Caption() const override {
+    return MonthHeaderText(FPanel.GetCalendarDate(), true, FPanel.GetLocaleNames());
+  }
   int RowCount() const override { return 6; }
   int ColumnCount() const override { return 7; }
   // The names run from Sunday.
   std::string ColumnHeader(int column) const override {
-    return vcl::LongDayNames[(FPanel.GetFirstDayOfWeek() + column) % 7 + 1];
+    const int day = (FPanel.GetFirstDayOfWeek() + column) % 7 + 1;
+    const vcl::TLocaleNames* names = FPanel.GetLocaleNames();
+    return names ? names->LongDays[day] : vcl::LongDayNames[day];
   }
   std::string RowHeader(int row) const override {
     if (!FPanel.GetShowWeeks()) return {};
@@ -39,7 +43,9 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
         date > vcl::EncodeDate(9999, 12, 31))
       return cell;
     cell.Offered = true;
-    cell.Name = vcl::FormatDateTime(vcl::LongDateFormat(), date);
+    const vcl::TLocaleNames* names = FPanel.GetLocaleNames();
+    cell.Name = names ? vcl::FormatDateTime(FPanel.GetLongDateFormat(), date, *names)
+                      : vcl::FormatDateTime(vcl::LongDateFormat(), date);
     cell.Selectable = kind == calendar::TCellKind::ShownMonth && !FPanel.IsCellUnavailable(index);
     cell.Selected = cell.Selectable && index == FPanel.GetIndexFromDate();
     cell.Rect = FPanel.GetRectFromIndex(index);

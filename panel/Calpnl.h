@@ -37,6 +37,16 @@ extern const vcl::TTypeInfo DayWidthType;  // its names, for stored forms
 // readable, keeping their hue.
 enum class TColorSource : std::uint8_t { Fixed, System };
 
+// Where the day and month names and the full dates come from. Process: the locale tables
+// (ShortDayNames, ...) as they stand. Window: the locale of the panel's window, read when the
+// source is set and again when LocaleChanged is called.
+enum class TLocaleSource : std::uint8_t { Process, Window };
+
+// What the day header shows: the leading DayWidth characters of the short names (the panel's
+// own way), or the locale's narrow (without them, the first character), short or long names
+// whole. Scripts whose short names share their first letters need one of the last three.
+enum class TDayNameFormat : std::uint8_t { dnLeading, dnNarrow, dnShort, dnLong };
+
 // Days of the months 1..12 in a common year; the leap day is added by DaysInMonth.
 extern const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH;
 
@@ -112,6 +122,17 @@ class TCalenPnl : public vcl::TCustomPanel {
   void SetMarkdays(const vcl::TStrings& value);
   TColorSource GetColorSource() const { return FColorSource; }
   void SetColorSource(TColorSource value);
+  TLocaleSource GetLocaleSource() const { return FLocaleSource; }
+  void SetLocaleSource(TLocaleSource value);
+  TDayNameFormat GetDayNameFormat() const { return FDayNameFormat; }
+  void SetDayNameFormat(TDayNameFormat value);
+  // Reads the window's locale again (it has changed) and repaints.
+  void LocaleChanged();
+  // The window's names while the locale source is Window and they have been read, else nullptr
+  // (the locale tables hold the names).
+  const vcl::TLocaleNames* GetLocaleNames() const;
+  // The full date format (FormatDateTime's letters) that goes with GetLocaleNames.
+  const std::string& GetLongDateFormat() const { return FWindowLongDate; }
   bool GetShowButtonHints() const { return FShowButtonHints; }
   void SetShowButtonHints(bool value) { FShowButtonHints = value; }
   // OnDateChange runs inside the operation that raised it. Its handler may set the date again:
@@ -312,6 +333,12 @@ class TCalenPnl : public vcl::TCustomPanel {
   enum TColorBit : std::uint8_t { cbHoliday = 1, cbSunday = 2, cbSaturday = 4, cbMarked = 8 };
   std::uint8_t FColorsSet = 0;
   TColorSource FColorSource = TColorSource::Fixed;
+  TLocaleSource FLocaleSource = TLocaleSource::Process;
+  TDayNameFormat FDayNameFormat = TDayNameFormat::dnLeading;
+  bool FHasWindowLocale = false;  // FWindowNames and FWindowLongDate hold the window's
+  vcl::TLocaleNames FWindowNames;
+  std::string FWindowLongDate;
+  void ReadWindowLocale();
   std::unique_ptr<vcl::TStringList> FHolidays, FMarkdays;
   long FGridBuildCount = 0;
   TCalDayOfWeek FFirstDayOfWeek = dowSunday;

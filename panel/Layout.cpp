@@ -38,8 +38,23 @@ TRect TCalenPnl::GetRightButtonRect() const {
 
 std::string TCalenPnl::DayHeaderText(int column) const {
   // Names 1..7 run from Sunday.
-  return vcl::Utf8Left(FDayNames[(FFirstDayOfWeek + column - 1) % 7 + 1],
-                       static_cast<int>(FDayWidth) + 1);
+  const int day = (FFirstDayOfWeek + column - 1) % 7 + 1;
+  const vcl::TLocaleNames* names = GetLocaleNames();
+  switch (FDayNameFormat) {
+    case TDayNameFormat::dnLeading:
+      break;
+    case TDayNameFormat::dnNarrow:
+      if (names && !names->NarrowDays[day].empty()) return names->NarrowDays[day];
+      break;
+    case TDayNameFormat::dnShort:
+      return names ? names->ShortDays[day] : vcl::ShortDayNames[day];
+    case TDayNameFormat::dnLong:
+      return names ? names->LongDays[day] : vcl::LongDayNames[day];
+  }
+  const int width =
+      FDayNameFormat == TDayNameFormat::dnNarrow ? 1 : static_cast<int>(FDayWidth) + 1;
+  if (names) return vcl::Utf8Left(vcl::Utf8Left(names->ShortDays[day], 3), width);
+  return vcl::Utf8Left(FDayNames[day], width);
 }
 
 // Day numbers (bold when selected), day names, the week column's heading and numbers, and the
@@ -51,8 +66,8 @@ TCalendarSize TCalenPnl::SmallestReadableSize(const TFontMeasure& font) const {
   if (FShowWeeks) texts.Cells.insert(texts.Cells.end(), {WeekHeading(FGermanDate), "52", "53"});
   if (FShowDate)
     for (int month = 1; month <= 12; ++month)
-      texts.MonthHeaders.push_back(
-          MonthHeaderText(vcl::EncodeDate(2000, static_cast<Word>(month), 1), FUseLongDate));
+      texts.MonthHeaders.push_back(MonthHeaderText(
+          vcl::EncodeDate(2000, static_cast<Word>(month), 1), FUseLongDate, GetLocaleNames()));
   return Calpnl::SmallestReadableSize(LayoutOptions(), texts, font);
 }
 

@@ -82,7 +82,7 @@ void TCalenPnl::DrawMonthHeader() {
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetColor(TextColor(vcl::clBlack));
   canvas.Font.SetStyle({vcl::fsBold});
-  const std::string text = MonthHeaderText(FCalendarDate, FUseLongDate);
+  const std::string text = MonthHeaderText(FCalendarDate, FUseLongDate, GetLocaleNames());
   const TRect rect = FLayout.MonthHeader();
   canvas.Brush.Color = vcl::clBtnFace;
   canvas.Brush.Style = vcl::TBrushStyle::bsSolid;

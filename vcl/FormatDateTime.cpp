@@ -18,14 +18,21 @@ std::string Digits(int value, int width) {
 }
 
 // The name of entry i of a table, empty for a day or month that does not exist.
-template <int N>
-std::string Name(const TLocaleTable<N>& table, int i) {
-  return i >= 1 && i <= N ? table[i] : std::string();
+template <class Table>
+std::string Name(const Table& table, int i) {
+  return i >= Table::Low && i <= Table::High ? table[i] : std::string();
 }
 
-}  // namespace
+// The process's tables as they stand, without copying them.
+struct TProcessNames {
+  const TLocaleTable<7>& ShortDays = ShortDayNames;
+  const TLocaleTable<7>& LongDays = LongDayNames;
+  const TLocaleTable<12>& ShortMonths = ShortMonthNames;
+  const TLocaleTable<12>& LongMonths = LongMonthNames;
+};
 
-std::string FormatDateTime(const std::string& format, TDateTime date) {
+template <class Names>
+std::string Format(const std::string& format, TDateTime date, const Names& names) {
   Word year = 0, month = 0, day = 0;
   DecodeDate(date, year, month, day);
   std::string out;
@@ -49,13 +56,13 @@ std::string FormatDateTime(const std::string& format, TDateTime date) {
         if (run <= 2)
           out += Digits(month, static_cast<int>(run));
         else
-          out += Name(run == 3 ? ShortMonthNames : LongMonthNames, month);
+          out += Name(run == 3 ? names.ShortMonths : names.LongMonths, month);
         break;
       case 'D':
         if (run <= 2)
           out += Digits(day, static_cast<int>(run));
         else
-          out += Name(run == 3 ? ShortDayNames : LongDayNames, day ? DayOfWeek(date) : 0);
+          out += Name(run == 3 ? names.ShortDays : names.LongDays, day ? DayOfWeek(date) : 0);
         break;
       default:
         out.append(format, i, run);
@@ -64,6 +71,16 @@ std::string FormatDateTime(const std::string& format, TDateTime date) {
     i += run;
   }
   return out;
+}
+
+}  // namespace
+
+std::string FormatDateTime(const std::string& format, TDateTime date) {
+  return Format(format, date, TProcessNames{});
+}
+
+std::string FormatDateTime(const std::string& format, TDateTime date, const TLocaleNames& names) {
+  return Format(format, date, names);
 }
 
 }  // namespace vcl

@@ -20,7 +20,8 @@ TLocaleNames& Names() {
         Table({"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}),
         Table({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}),
         Table({"January", "February", "March", "April", "May", "June", "July", "August",
-               "September", "October", "November", "December"})};
+               "September", "October", "November", "December"}),
+        {}};
     if (TPlatform* platform = InstalledPlatform()) platform->ReadLocaleNames(english);
     return english;
   }();

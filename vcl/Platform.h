@@ -44,12 +44,6 @@ class TApplicationHost {
   virtual bool SetIcon(std::string_view data) = 0;
 };
 
-// The day and month names of the locale.
-struct TLocaleNames {
-  TIndexed<std::string, 1, 7> ShortDays, LongDays;
-  TIndexed<std::string, 1, 12> ShortMonths, LongMonths;
-};
-
 class TPlatform {
  public:
   virtual ~TPlatform() = default;
@@ -80,6 +74,12 @@ class TPlatform {
   virtual void ReadLocaleNames(TLocaleNames& names) = 0;
   // The locale's format of a full date in FormatDateTime's letters, as it stands now.
   virtual std::string LongDateFormat() = 0;
+  // The names (the narrow day names too) and the full date format of the locale that the
+  // control's window follows: one set on it or on a window it stands on, else the program's
+  // default. False, leaving them as they are, where windows have no locale of their own.
+  virtual bool ReadWindowLocale(TWinControl&, TLocaleNames&, std::string& /*longDateFormat*/) {
+    return false;
+  }
 
   // Tells assistive technology, where it looks at the control, that the control's table
   // (TWinControl::GetAccessibleTable) may have changed.

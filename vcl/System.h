@@ -50,6 +50,14 @@ class TSet {
   std::uint32_t bits_ = 0;
 };
 
+// The day and month names of a locale, days from Sunday (1), months from January (1).
+// The narrow day names (one letter or sign in most locales) are empty where none were asked.
+struct TLocaleNames {
+  TIndexed<std::string, 1, 7> ShortDays, LongDays;
+  TIndexed<std::string, 1, 12> ShortMonths, LongMonths;
+  TIndexed<std::string, 1, 7> NarrowDays;
+};
+
 // Today in local time, a whole number.
 TDateTime Date();
 std::string IntToStr(int value);
@@ -57,6 +65,8 @@ std::string IntToStr(int value);
 // mmm, mmmm (month likewise); yy, yyyy (year in two or four digits); text in quotes as it
 // stands; any other character copied. Letters are case-insensitive.
 std::string FormatDateTime(const std::string& format, TDateTime date);
+// The same with the names of a locale other than the process's.
+std::string FormatDateTime(const std::string& format, TDateTime date, const TLocaleNames& names);
 // The locale's format of a full date, such as "dddd, d mmmm yyyy", as it stands when asked.
 std::string LongDateFormat();
 

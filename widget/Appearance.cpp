@@ -1,6 +1,7 @@
 // The widget as a Qt citizen: the panel paints in the widget's palette (its disabled colours
-// too), follows the widget's font once a program or a style sheet sets one, and is one Tab
-// stop, its month buttons reached by the mouse and the Page keys.
+// too), follows the widget's font once a program or a style sheet sets one, takes its names from
+// the widget's locale, and is one Tab stop, its month buttons reached by the mouse and the Page
+// keys.
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -38,6 +39,7 @@ void FollowQFont(const QFont& font, vcl::TFont& result) {
 
 void CalendarPanel::followAppearance() {
   panel()->SetColorSource(Calpnl::TColorSource::System);
+  panel()->SetLocaleSource(Calpnl::TLocaleSource::Window);
   for (Calpnl::TCalButton* button : {panel()->GetPrevMonthButton(), panel()->GetNextMonthButton()})
     if (QWidget* window = vcl::HostWidgetOf(*button)) window->setFocusPolicy(Qt::NoFocus);
   followFont();
@@ -64,6 +66,23 @@ void CalendarPanel::followFont() {
   updateGeometry();
 }
 
+CalendarPanel::DayNameFormat CalendarPanel::dayNameFormat() const {
+  return static_cast<DayNameFormat>(panel()->GetDayNameFormat());
+}
+
+void CalendarPanel::setDayNameFormat(DayNameFormat value) {
+  if (refusedHere("dayNameFormat")) return;
+  if (value < LeadingChars || value > LongNames) {
+    qWarning("calpanel::CalendarPanel: dayNameFormat %d is none of the four formats; kept",
+             static_cast<int>(value));
+    return;
+  }
+  if (value == dayNameFormat()) return;
+  panel()->SetDayNameFormat(static_cast<Calpnl::TDayNameFormat>(value));
+  updateGeometry();
+  emit dayNameFormatChanged(value);
+}
+
 void CalendarPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   switch (event->type()) {
@@ -73,6 +92,10 @@ void CalendarPanel::changeEvent(QEvent* event) {
     case QEvent::EnabledChange:
       panel()->SetEnabled(isEnabled());
       panel()->Refresh();
+      break;
+    case QEvent::LocaleChange:
+      panel()->LocaleChanged();
+      updateGeometry();  // the names' widths change the smallest readable size
       break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:

@@ -30,6 +30,7 @@ VALUES = {
     "minimumDate": QDate(2000, 1, 1),
     "maximumDate": QDate(2100, 12, 31),
     "showToday": True,
+    "dayNameFormat": CalendarPanel.DayNameFormat.ShortNames,
 }
 
 

@@ -49,6 +49,7 @@ const NotifyCase cases[] = {
     {"holidays", QStringList{"12/25/"}, {}},
     {"markdays", QStringList{"3/1/", "3/2/"}, {}},
     {"showButtonHints", true, {}},
+    {"dayNameFormat", QVariant::fromValue(CalendarPanel::LongNames), 9},
 };
 INSTANTIATE_TEST_SUITE_P(Properties, Notify, testing::ValuesIn(cases), testutil::ParamName());
 

@@ -1,9 +1,10 @@
 // The locale's names, from Qt's system locale, and its full date format, from Qt's default
-// locale (which a program may set) at the time it is asked.
+// locale (which a program may set) at the time it is asked; and both from a window's locale.
 #include <QLocale>
 #include <algorithm>
 #include <string_view>
 
+#include "calpanel/vcl/qt/HostWidget.h"
 #include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
@@ -11,8 +12,8 @@ namespace vcl {
 namespace {
 
 template <int N>
-void Fill(TIndexed<std::string, 1, N>& table, QLocale::FormatType format, bool days) {
-  const QLocale locale = QLocale::system();
+void Fill(TIndexed<std::string, 1, N>& table, QLocale::FormatType format, bool days,
+          const QLocale& locale = QLocale::system()) {
   for (int i = 1; i <= N; ++i) {
     // Qt numbers days Monday (1) to Sunday (7); the tables run from Sunday.
     const QString name =
@@ -105,6 +106,20 @@ void TQtPlatform::ReadLocaleNames(TLocaleNames& names) {
 
 std::string TQtPlatform::LongDateFormat() {
   return ToFormatDateTime(QLocale().dateFormat(QLocale::LongFormat).toStdString());
+}
+
+bool TQtPlatform::ReadWindowLocale(TWinControl& control, TLocaleNames& names,
+                                   std::string& longDateFormat) {
+  const QWidget* window = control.HandleAllocated() ? HostWidgetOf(control) : nullptr;
+  if (!window) return false;
+  const QLocale locale = window->locale();
+  Fill(names.ShortDays, QLocale::ShortFormat, true, locale);
+  Fill(names.LongDays, QLocale::LongFormat, true, locale);
+  Fill(names.NarrowDays, QLocale::NarrowFormat, true, locale);
+  Fill(names.ShortMonths, QLocale::ShortFormat, false, locale);
+  Fill(names.LongMonths, QLocale::LongFormat, false, locale);
+  longDateFormat = ToFormatDateTime(locale.dateFormat(QLocale::LongFormat).toStdString());
+  return true;
 }
 
 }  // namespace vcl

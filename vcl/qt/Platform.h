@@ -20,6 +20,8 @@ class TQtPlatform final : public TPlatform {
   void Beep(unsigned type) override;
   void ReadLocaleNames(TLocaleNames& names) override;
   std::string LongDateFormat() override;
+  bool ReadWindowLocale(TWinControl& control, TLocaleNames& names,
+                        std::string& longDateFormat) override;
   void AccessibleTableChanged(TWinControl& control) override;
 };
 

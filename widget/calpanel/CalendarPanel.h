@@ -50,12 +50,19 @@ class CalendarPanel : public QWidget {
   Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
   Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
+  Q_PROPERTY(DayNameFormat dayNameFormat READ dayNameFormat WRITE setDayNameFormat NOTIFY
+                 dayNameFormatChanged)
 
  public:
   // Leading characters of each day name in the day header. Any int is a value of the type, so
   // a wrong one that reaches the setter (from a form, say) is refused there.
   enum DayWidth : int { OneChar, TwoChars, ThreeChars };
   Q_ENUM(DayWidth)
+  // What the day header shows: dayWidth's leading characters of the short names (the panel's
+  // way), or the locale's narrow, short or long day names whole, which scripts such as Arabic
+  // and Hebrew need (their short names share their first letters).
+  enum DayNameFormat : int { LeadingChars, NarrowNames, ShortNames, LongNames };
+  Q_ENUM(DayNameFormat)
 
   explicit CalendarPanel(QWidget* parent = nullptr);
   ~CalendarPanel() override;
@@ -147,6 +154,11 @@ class CalendarPanel : public QWidget {
   // Sets the first day, the minimal days and the weekend from ICU's week data for the locale,
   // or from QLocale's where ICU has none (minimal days then 4 for weeks from Monday, else 1).
   void setWeekRulesFromLocale(const QLocale& locale);
+  // The names, the accessible names and the full dates come from the widget's locale() (which
+  // follows setLocale and QLocale::setDefault). Day numbers stay in ASCII digits in every locale:
+  // the holiday entries and stored forms are written with them.
+  DayNameFormat dayNameFormat() const;
+  void setDayNameFormat(DayNameFormat value);
 
   // The panel's own default size, 160 x 160, or the smallest readable size where that is
   // larger. A layout grows the widget up to the largest panel
@@ -181,6 +193,7 @@ class CalendarPanel : public QWidget {
   void minimumDateChanged(QDate date);
   void maximumDateChanged(QDate date);
   void showTodayChanged(bool value);
+  void dayNameFormatChanged(calpanel::CalendarPanel::DayNameFormat value);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
