@@ -109,6 +109,10 @@ void TCalenPnl::SetColSaturday(TColor value) {
   if (Change(FColSaturday, value)) Refresh();
 }
 
+void TCalenPnl::SetRightToLeft(bool value) {
+  if (Change(FRightToLeft, value)) Refresh();
+}
+
 void TCalenPnl::SetColorSource(TColorSource value) {
   if (Change(FColorSource, value)) Refresh();
 }

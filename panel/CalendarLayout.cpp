@@ -30,7 +30,13 @@ TCalendarLayout LayOut(int width, int height, vcl::TPoint clientOrigin,
   layout.GridRect = cal;
   layout.GridRect.Top = cal.Bottom;
   layout.GridRect.Bottom = cal.Bottom + 6 * layout.RowHeight;
-  if (options.ShowWeeks) layout.GridRect.Left = cal.Left + layout.ColWidth;
+  if (options.ShowWeeks) {
+    if (options.RightToLeft)
+      layout.GridRect.Right = cal.Right - layout.ColWidth;
+    else
+      layout.GridRect.Left = cal.Left + layout.ColWidth;
+  }
+  layout.RightToLeft = options.RightToLeft;
   return layout;
 }
 
@@ -38,7 +44,8 @@ TRect TCalendarLayout::Cell(int index) const {
   const int row = index >= 1 && index <= 42 ? (index - 1) / 7 + 1 : 1;
   const int offset = index - 7 * (row - 1) - 1;
   TRect rect;
-  rect.Left = GridRect.Left + offset * ColWidth;
+  rect.Left =
+      RightToLeft ? GridRect.Right - (offset + 1) * ColWidth : GridRect.Left + offset * ColWidth;
   rect.Top = GridRect.Top + (row - 1) * RowHeight;
   rect.Right = rect.Left + ColWidth;
   rect.Bottom = rect.Top + RowHeight;
@@ -49,8 +56,8 @@ int TCalendarLayout::IndexAt(int x, int y) const {
   const TRect& g = GridRect;
   if (!(g.Left < x && x < g.Right && g.Top < y && y < g.Bottom)) return -1;
   const int row = (y - g.Top) / RowHeight + 1;
-  // The first column whose right line is at or right of x; the grid is 7 columns wide.
-  const int column = (x - g.Left + ColWidth - 1) / ColWidth;
+  // The first column whose far line is at or beyond x; the grid is 7 columns wide.
+  const int column = ((RightToLeft ? g.Right - x : x - g.Left) + ColWidth - 1) / ColWidth;
   return (row - 1) * 7 + column;
 }
 
@@ -87,12 +94,14 @@ TRect TCalendarLayout::MonthHeader() const {
 
 // The day-name row is the last header row: row 2 with the month header, row 1 without.
 TRect TCalendarLayout::HeaderCell(int column) const {
-  const int left = CalRect.Left + column * ColWidth;
+  const int left =
+      RightToLeft ? CalRect.Right - (column + 1) * ColWidth : CalRect.Left + column * ColWidth;
   return {left, CalRect.Bottom - RowHeight, left + ColWidth, CalRect.Bottom};
 }
 
 TRect TCalendarLayout::WeekCell(int row) const {
   const int top = GridRect.Top + row * RowHeight;
+  if (RightToLeft) return {GridRect.Right, top, GridRect.Right + ColWidth, top + RowHeight};
   return {GridRect.Left - ColWidth, top, GridRect.Left, top + RowHeight};
 }
 

@@ -15,6 +15,7 @@ struct TLayoutOptions {
   int Frame = 0;  // the border line, the bevels and the border width, on each side
   bool ShowDate = false;
   bool ShowWeeks = false;
+  bool RightToLeft = false;  // the columns run from the right, the week column on the right
 };
 
 // Rectangles are in client pixels; all arithmetic is on int, with C++'s division toward zero,
@@ -25,9 +26,11 @@ struct TCalendarLayout {
   int RowHeight = 0;
   vcl::TRect CalRect;   // all columns, from the first header row down to the grid
   vcl::TRect GridRect;  // six rows of seven days
+  bool RightToLeft = false;
   bool operator==(const TCalendarLayout&) const = default;
 
-  // The cell of grid index 1..42; indices outside count as row 1, left or right of its first cell.
+  // The cell of grid index 1..42; indices outside count as row 1, before or after its first
+  // cell. Right to left, the first column is the rightmost.
   vcl::TRect Cell(int index) const;
   // The grid index under a point strictly inside the grid, or -1. A column line belongs to the
   // left column, a row line to the row below it.
@@ -37,7 +40,7 @@ struct TCalendarLayout {
   vcl::TRect RightButton() const;
   // The month header's text, clear of the month buttons.
   vcl::TRect MonthHeader() const;
-  // Column 0.. of the day-name row, from the calendar's left edge (the week column's heading
+  // Column 0.. of the day-name row, from the calendar's leading edge (the week column's heading
   // first while it is shown).
   vcl::TRect HeaderCell(int column) const;
   // Row 0..5 of the week column.

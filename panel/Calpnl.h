@@ -122,6 +122,10 @@ class TCalenPnl : public vcl::TCustomPanel {
   void SetMarkdays(const vcl::TStrings& value);
   TColorSource GetColorSource() const { return FColorSource; }
   void SetColorSource(TColorSource value);
+  // Right to left: the columns, the week column and the month buttons mirror, and Left and
+  // Right move the way they point on screen. Off by default.
+  bool GetRightToLeft() const { return FRightToLeft; }
+  void SetRightToLeft(bool value);
   TLocaleSource GetLocaleSource() const { return FLocaleSource; }
   void SetLocaleSource(TLocaleSource value);
   TDayNameFormat GetDayNameFormat() const { return FDayNameFormat; }
@@ -334,6 +338,7 @@ class TCalenPnl : public vcl::TCustomPanel {
   std::uint8_t FColorsSet = 0;
   TColorSource FColorSource = TColorSource::Fixed;
   TLocaleSource FLocaleSource = TLocaleSource::Process;
+  bool FRightToLeft = false;
   TDayNameFormat FDayNameFormat = TDayNameFormat::dnLeading;
   bool FHasWindowLocale = false;  // FWindowNames and FWindowLongDate hold the window's
   vcl::TLocaleNames FWindowNames;

@@ -45,8 +45,14 @@ std::optional<TKeyMove> MoveOfKey(Word key) {
 // A move within the shown month redraws the old and the new cell, any other the whole panel.
 // Page Up and Page Down answer a failure of the platform in the move or the repaint with a
 // beep; the other keys let it pass.
+//
+// Right to left, Left and Right move the way they point on screen: Left to the next day (the
+// cell on the left), Right to the day before, as in other right-to-left calendars.
 void TCalenPnl::KeyDown(Word& Key, vcl::TShiftState) {
-  const std::optional<TKeyMove> move = MoveOfKey(Key);
+  Word key = Key;
+  if (FRightToLeft && (key == vcl::VK_LEFT || key == vcl::VK_RIGHT))
+    key = key == vcl::VK_LEFT ? vcl::VK_RIGHT : vcl::VK_LEFT;
+  const std::optional<TKeyMove> move = MoveOfKey(key);
   if (!move) return;
   const std::optional<calendar::TKeyTarget> target =
       calendar::KeyTarget({FYear, FMonth, FDay}, *move, DateRange());

@@ -8,7 +8,7 @@ TLayoutOptions TCalenPnl::LayoutOptions() const {
   int frame = GetBorderStyle() == vcl::bsSingle ? 1 : 0;
   if (GetBevelOuter() != vcl::bvNone) frame += GetBevelWidth();
   if (GetBevelInner() != vcl::bvNone) frame += GetBevelWidth();
-  return {frame + GetBorderWidth(), FShowDate, FShowWeeks};
+  return {frame + GetBorderWidth(), FShowDate, FShowWeeks, FRightToLeft};
 }
 
 void TCalenPnl::Layout() {

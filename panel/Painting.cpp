@@ -68,8 +68,11 @@ void TCalenPnl::ShowButtons() {
     button->SetHint(FGermanDate ? german : english);
     button->SetShowHint(FShowButtonHints);
   };
-  place(FPrevMonthButton, GetLeftButtonRect(), "Letzter Monat", "Previous Month");
-  place(FNextMonthButton, GetRightButtonRect(), "N\u00e4chster Monat", "Next Month");
+  // Right to left, the previous month is on the right.
+  place(FPrevMonthButton, FRightToLeft ? GetRightButtonRect() : GetLeftButtonRect(),
+        "Letzter Monat", "Previous Month");
+  place(FNextMonthButton, FRightToLeft ? GetLeftButtonRect() : GetRightButtonRect(),
+        "N\u00e4chster Monat", "Next Month");
 }
 
 void TCalenPnl::HideButtons() {

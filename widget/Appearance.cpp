@@ -40,6 +40,7 @@ void FollowQFont(const QFont& font, vcl::TFont& result) {
 void CalendarPanel::followAppearance() {
   panel()->SetColorSource(Calpnl::TColorSource::System);
   panel()->SetLocaleSource(Calpnl::TLocaleSource::Window);
+  panel()->SetRightToLeft(isRightToLeft());
   for (Calpnl::TCalButton* button : {panel()->GetPrevMonthButton(), panel()->GetNextMonthButton()})
     if (QWidget* window = vcl::HostWidgetOf(*button)) window->setFocusPolicy(Qt::NoFocus);
   followFont();
@@ -92,6 +93,9 @@ void CalendarPanel::changeEvent(QEvent* event) {
     case QEvent::EnabledChange:
       panel()->SetEnabled(isEnabled());
       panel()->Refresh();
+      break;
+    case QEvent::LayoutDirectionChange:
+      panel()->SetRightToLeft(isRightToLeft());
       break;
     case QEvent::LocaleChange:
       panel()->LocaleChanged();

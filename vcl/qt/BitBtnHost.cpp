@@ -27,19 +27,24 @@ class TButtonBridge : public TWidgetBridge {
   void FollowControl() override {
     // Screen readers name the button by its hint, whether or not hints are shown.
     FButton.setAccessibleName(QString::fromStdString(FControl.GetHint()));
+    // In a right-to-left window the glyph is mirrored, as Qt mirrors its arrows.
     const QImage& glyph = QImageOf(static_cast<TBitBtn&>(FControl).GetGlyph());
+    const bool mirrored = FButton.isRightToLeft();
     if (glyph.isNull()) {
       FButton.setIcon(QIcon());
-    } else if (glyph.cacheKey() != FGlyphKey) {
-      FButton.setIcon(CrispIcon(TransparentGlyph(glyph)));
+    } else if (glyph.cacheKey() != FGlyphKey || mirrored != FMirrored) {
+      const QImage shown = TransparentGlyph(glyph);
+      FButton.setIcon(CrispIcon(mirrored ? shown.mirrored(true, false) : shown));
       FButton.setIconSize(glyph.size());
     }
     FGlyphKey = glyph.isNull() ? 0 : glyph.cacheKey();
+    FMirrored = mirrored;
   }
 
  private:
   QPushButton& FButton;
   qint64 FGlyphKey = 0;
+  bool FMirrored = false;
 };
 
 }  // namespace
