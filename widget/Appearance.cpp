@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLayout>
 
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
@@ -64,7 +65,7 @@ void CalendarPanel::followFont() {
     shown.SetStyle(standard.GetStyle());
   }
   if (!(shown == font)) font.Assign(shown);  // one change: the panel repaints once
-  updateGeometry();
+  readableSizeChanged();
 }
 
 CalendarPanel::DayNameFormat CalendarPanel::dayNameFormat() const {
@@ -80,8 +81,17 @@ void CalendarPanel::setDayNameFormat(DayNameFormat value) {
   }
   if (value == dayNameFormat()) return;
   panel()->SetDayNameFormat(static_cast<Calpnl::TDayNameFormat>(value));
-  updateGeometry();
+  readableSizeChanged();
   emit dayNameFormatChanged(value);
+}
+
+void CalendarPanel::readableSizeChanged() {
+  updateGeometry();
+  const QWidget* parent = parentWidget();
+  if (parent && parent->layout() && parent->layout()->indexOf(this) >= 0) return;
+  // A window not yet sized gets its size hint when shown.
+  if (isWindow() && !testAttribute(Qt::WA_Resized)) return;
+  resize(size().expandedTo(minimumSizeHint()));
 }
 
 void CalendarPanel::changeEvent(QEvent* event) {
@@ -99,7 +109,7 @@ void CalendarPanel::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       panel()->LocaleChanged();
-      updateGeometry();  // the names' widths change the smallest readable size
+      readableSizeChanged();  // the names' widths change the smallest readable size
       break;
     case QEvent::PaletteChange:
     case QEvent::StyleChange:

@@ -175,7 +175,7 @@ void CalendarPanel::setShowDate(bool value) {
   if (refusedHere("showDate")) return;
   Notified(*this, &CalendarPanel::showDate, &CalendarPanel::showDateChanged,
            [&] { m_panel->SetShowDate(value); });
-  updateGeometry();  // the header rows change the smallest readable size
+  readableSizeChanged();  // the header rows change the smallest readable size
 }
 
 bool CalendarPanel::showWeeks() const {
@@ -186,7 +186,7 @@ void CalendarPanel::setShowWeeks(bool value) {
   if (refusedHere("showWeeks")) return;
   Notified(*this, &CalendarPanel::showWeeks, &CalendarPanel::showWeeksChanged,
            [&] { m_panel->SetShowWeeks(value); });
-  updateGeometry();
+  readableSizeChanged();
 }
 
 bool CalendarPanel::germanDate() const {
@@ -197,8 +197,8 @@ void CalendarPanel::setGermanDate(bool value) {
   if (refusedHere("germanDate")) return;
   Notified(*this, &CalendarPanel::germanDate, &CalendarPanel::germanDateChanged,
            [&] { m_panel->SetGermanDate(value); });
-  noteRules();       // the week rule follows the convention
-  updateGeometry();  // the week column's heading changes
+  noteRules();            // the week rule follows the convention
+  readableSizeChanged();  // the week column's heading changes
 }
 
 bool CalendarPanel::useLongDate() const {
@@ -209,7 +209,7 @@ void CalendarPanel::setUseLongDate(bool value) {
   if (refusedHere("useLongDate")) return;
   Notified(*this, &CalendarPanel::useLongDate, &CalendarPanel::useLongDateChanged,
            [&] { m_panel->SetUseLongDate(value); });
-  updateGeometry();
+  readableSizeChanged();
 }
 
 CalendarPanel::DayWidth CalendarPanel::dayWidth() const {
@@ -226,7 +226,7 @@ void CalendarPanel::setDayWidth(DayWidth value) {
   }
   Notified(*this, &CalendarPanel::dayWidth, &CalendarPanel::dayWidthChanged,
            [&] { m_panel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value)); });
-  updateGeometry();
+  readableSizeChanged();
 }
 
 namespace {

@@ -87,6 +87,21 @@ TEST_F(WidgetWindow, WithoutAChosenFontThePanelKeepsItsOwn) {
   EXPECT_EQ(calendar->panel()->GetFont().GetHeight(), -11);
 }
 
+// A widget that no layout manages, as on a Designer form, grows to its smallest readable size
+// when an option or its font asks for more.
+TEST(Unmanaged, GrowsToItsSmallestReadableSize) {
+  QWidget form;
+  auto* calendar = new CalendarPanel(&form);
+  calendar->setGeometry(0, 0, 160, 160);
+  calendar->setShowWeeks(true);
+  calendar->setDayWidth(CalendarPanel::ThreeChars);
+  calendar->setShowDate(true);
+  EXPECT_EQ(calendar->size(), calendar->size().expandedTo(calendar->minimumSizeHint()));
+  EXPECT_GT(calendar->width(), 160);
+  calendar->setFont(Large());
+  EXPECT_EQ(calendar->size(), calendar->size().expandedTo(calendar->minimumSizeHint()));
+}
+
 // A font taken back gives the panel its own font again.
 TEST_F(WidgetWindow, AFontTakenBackGivesThePanelItsOwn) {
   calendar->setFont(Large());

@@ -217,6 +217,9 @@ class CalendarPanel : public QWidget {
   // from the widget's, one Tab stop.
   void followAppearance();
   void followFont();
+  // The smallest readable size may have changed: layouts are told, and a widget that no layout
+  // manages (one on a Designer form, say) grows to it.
+  void readableSizeChanged();
   // The lists (DayLists.cpp).
   void setList(void (Calpnl::TCalenPnl::*set)(const vcl::TStrings&), const QStringList& value,
                QStringList (CalendarPanel::*get)() const,
