@@ -64,7 +64,7 @@ for deb in "$work"/debs/*.deb; do dpkg-deb -x "$deb" "$work/contents"; done
 grep -E '_tests?$|_bench$|/(screen_grab|calendar_startup|testmain)' "$work/files" &&
   fail "the packages hold test or benchmark programs"
 while read -r file; do
-  readelf -S "$work/contents/$file" 2>/dev/null | grep -q '\.debug_info' &&
+  grep -q '\.debug_info' <<<"$(readelf -S "$work/contents/$file" 2>/dev/null)" &&
     fail "$file holds debug information"
 done <"$work/files"
 

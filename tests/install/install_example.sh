@@ -25,8 +25,9 @@ done
 if [ -e "$build/plugins/designer/libcalendarpanel_designer.so" ]; then
   plugin=$(find "$prefix" -path '*/plugins/designer/libcalendarpanel_designer.so' | head -n 1)
   [ -n "$plugin" ] || fail "the Designer plugin is not installed"
-  ldd "$plugin" | grep -q "libCalendarPanelWidget.so.1 => $prefix/" ||
-    fail "the installed plugin does not find the installed widget library: $(ldd "$plugin")"
+  links=$(ldd "$plugin")  # whole, so that grep -q cannot cut ldd short under pipefail
+  grep -q "libCalendarPanelWidget.so.1 => $prefix/" <<<"$links" ||
+    fail "the installed plugin does not find the installed widget library: $links"
 fi
 # Text files (headers, CMake and pkg-config files) and the libraries' run paths.
 if grep -rlI -e "$source" -e "$build" "$prefix" >"$work/paths" ||

@@ -21,8 +21,9 @@ for f in "$module/qmldir" "$module/libCalendarPanelQuickPlugin.so" "$module/Cale
   "$prefix/lib/libCalendarPanelQuick.so" "$prefix/lib/cmake/CalendarPanel/CalendarPanelQuickTargets.cmake"; do
   [ -e "$f" ] || fail "not installed: $f"
 done
-ldd "$module/libCalendarPanelQuickPlugin.so" | grep -q "libCalendarPanelQuick\.so[.0-9]* => $prefix/" ||
-  fail "the installed plugin does not find the installed library: $(ldd "$module/libCalendarPanelQuickPlugin.so")"
+links=$(ldd "$module/libCalendarPanelQuickPlugin.so")  # whole: grep -q would cut ldd short
+grep -q "libCalendarPanelQuick\.so[.0-9]* => $prefix/" <<<"$links" ||
+  fail "the installed plugin does not find the installed library: $links"
 # Only the quick component: the module's files and nothing of the widget.
 cmake --install "$build" --prefix "$work/component" --component quick >/dev/null || fail "install --component quick"
 [ -e "$work/component/$qml/CalendarPanel/qmldir" ] || fail "the quick component lacks the module"
