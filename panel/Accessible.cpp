@@ -68,17 +68,23 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
         add(before ? "Tag des Vormonats" : "Tag des Folgemonats");
       else
         add(before ? "Day of the previous month" : "Day of the next month");
-      return text;
+      return WithDescription(text, index);
     }
     const std::string dayText(grid.DayText(index));
     if (FPanel.CheckHoliday(FPanel.GetHolidays(), dayText, FPanel.GetMonth()))
       add(German() ? "Feiertag" : "Holiday");
     if (FPanel.CheckHoliday(FPanel.GetMarkdays(), dayText, FPanel.GetMonth()))
       add(German() ? "Markierter Tag" : "Marked day");
-    return text;
+    return WithDescription(text, index);
   }
 
  private:
+  // A decorated day's own description comes last.
+  std::string WithDescription(std::string text, int index) const {
+    const TDayDecoration* decoration = FPanel.GetCellDecoration(index);
+    if (!decoration || decoration->Description.empty()) return text;
+    return text + (text.empty() ? "" : ", ") + decoration->Description;
+  }
   bool German() const { return FPanel.GetGermanDate(); }
   calendar::TCellKind Kind(int index) const { return FPanel.GetMonthGrid().Cells[index].Kind; }
   // Cell index minus the index of day 1 is the day's distance from the 1st.

@@ -2,8 +2,10 @@
 // names, an optional week column and one selected date.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "calpanel/calendar/KeyMoves.h"
 #include "calpanel/calendar/MonthGrid.h"
 #include "calpanel/panel/CalendarLayout.h"
+#include "calpanel/panel/Decorations.h"
 #include "calpanel/vcl/Accessibility.h"
 #include "calpanel/vcl/Buttons.h"
 #include "calpanel/vcl/Classes.h"
@@ -194,6 +197,28 @@ class TCalenPnl : public vcl::TCustomPanel {
   // Whether a grid cell shows today while ShowToday is on.
   bool IsCellToday(int index) const;
 
+  // Decorations of single dates, drawn over the weekday, holiday and marked-day colours: a
+  // decoration's colour, background and font style win; a neighbouring month's day and a day
+  // outside the range stay grey. A date set here wins over what the provider gives for it.
+  // A badge keeps its first three characters. Whole days; a time of day is dropped.
+  using TDecorationProvider = std::function<std::optional<TDayDecoration>(TDateTime)>;
+  void SetDayDecoration(TDateTime date, const TDayDecoration& decoration);
+  void ClearDayDecoration(TDateTime date);
+  void ClearDayDecorations();
+  // The decoration set for the date, or none (the provider is not asked).
+  const TDayDecoration* GetDayDecoration(TDateTime date) const;
+  const std::map<std::int64_t, TDayDecoration>& GetDayDecorations() const { return FDecorations; }
+  // The provider is asked for the dates the grid shows, once each time another month is shown
+  // or RefreshDecorations is called; none turns it off.
+  void SetDecorationProvider(TDecorationProvider provider);
+  // Asks the provider again for every shown date, or only when one of first..last is shown.
+  void RefreshDecorations();
+  void RefreshDecorations(TDateTime first, TDateTime last);
+  // The decoration a grid cell shows, set or provided; nullptr when it has none.
+  const TDayDecoration* GetCellDecoration(int index) const;
+  // Whether the date can be chosen: in the range and not decorated as unavailable.
+  bool IsDateSelectable(TDateTime date) const;
+
   // Painting
   void Paint() override;
   void DrawMonthHeader();
@@ -307,6 +332,10 @@ class TCalenPnl : public vcl::TCustomPanel {
   void DrawDayText(int index, const TRect& rect);
   // The font style of a grid cell's day text, before the selection's bold.
   vcl::TFontStyles CellStyle(int index) const;
+  // Fills a decorated cell's background and draws its mark.
+  void DrawCellDecoration(int index, const TRect& rect);
+  // Rebuilds the cells' decorations when the grid or the decorations changed.
+  void UpdateCellDecorations() const;
   // Frames today's cell when it is shown and today is marked.
   void DrawTodayMark(int index, const TRect& rect);
   // The range as the key moves take it.
@@ -355,6 +384,13 @@ class TCalenPnl : public vcl::TCustomPanel {
   TDateTime FToday = 0;        // the day the last paint took as today
   bool FPainting = false;      // inside Paint: drawing is shown when the paint ends
   bool FDateChanging = false;  // inside the OnDateChange handler
+  std::map<std::int64_t, TDayDecoration> FDecorations;  // by serial day
+  TDecorationProvider FProvider;
+  // What the provider gave for each cell of the grid it was last asked for.
+  mutable std::array<std::optional<TDayDecoration>, 43> FProvided;
+  mutable std::int64_t FProvidedFirst = -1;  // the serial day of cell 1 then; -1: ask again
+  mutable std::array<const TDayDecoration*, 43> FCellDecorations{};
+  mutable bool FCellDecorationsStale = true;
   mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked
 };
 

@@ -120,12 +120,14 @@ std::optional<TDateTime> TCalenPnl::GetCellDate(int index) const {
          (index - FGrid.First);
 }
 
-// The days before 0001 that January of year 1 shows stay as they always were: grey days of the
-// month before.
+// A decoration may make a day unavailable too. The days before 0001 that January of year 1 shows
+// stay as they always were: grey days of the month before.
 bool TCalenPnl::IsCellUnavailable(int index) const {
   const std::optional<TDateTime> date = GetCellDate(index);
   if (!date || *date < vcl::MinDateDay || *date > vcl::MaxDateDay) return false;
-  return *date < FMinDate || *date > FMaxDate;
+  if (*date < FMinDate || *date > FMaxDate) return true;
+  const TDayDecoration* decoration = GetCellDecoration(index);
+  return decoration && !decoration->Selectable;
 }
 
 bool TCalenPnl::IsCellToday(int index) const {

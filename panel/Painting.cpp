@@ -159,8 +159,14 @@ void TCalenPnl::DrawWeeks() {
 // A day outside the range is struck out, which sets it apart from the grey days of the
 // neighbouring months.
 vcl::TFontStyles TCalenPnl::CellStyle(int index) const {
-  if (IsCellUnavailable(index)) return {vcl::fsStrikeOut};
-  return {};
+  vcl::TFontStyles style;
+  if (const TDayDecoration* decoration = GetCellDecoration(index)) {
+    if (decoration->Bold) style.Include(vcl::fsBold);
+    if (decoration->Italic) style.Include(vcl::fsItalic);
+    if (decoration->StrikeOut) style.Include(vcl::fsStrikeOut);
+  }
+  if (IsCellUnavailable(index)) style.Include(vcl::fsStrikeOut);
+  return style;
 }
 
 // A one-pixel frame inside the ring that the selection's frame takes, so both can be seen.
@@ -176,9 +182,12 @@ void TCalenPnl::DrawTodayMark(int index, const TRect& rect) {
   canvas.Pen.Color = vcl::clBlack;
 }
 
+// A decorated cell's background and mark lie under the text; the brush is the face again after.
 void TCalenPnl::DrawDayText(int index, const TRect& rect) {
+  DrawCellDecoration(index, rect);
   const std::string text(FGrid.DayText(index));
   vcl::DrawText(GetCanvas().Handle(), text, vcl::Utf8Length(text), rect, Centred);
+  GetCanvas().Brush.Color = vcl::clBtnFace;
 }
 
 }  // namespace Calpnl

@@ -20,11 +20,12 @@ void WarningBeep() {
 void TCalenPnl::LoadDateArray() {
   ++FGridBuildCount;
   FGrid = calendar::MakeMonthGrid(FYear, FMonth, WeekRule(), FShowWeeks);
+  FCellDecorationsStale = true;
 }
 
 bool TCalenPnl::SetDate(int delta) {
   const std::int64_t day = vcl::DateTimeDay(FCalendarDate) + delta;
-  if (day < FMinDate || day > FMaxDate) {
+  if (day < FMinDate || day > FMaxDate || !IsDateSelectable(static_cast<TDateTime>(day))) {
     WarningBeep();
     return false;
   }
@@ -47,7 +48,7 @@ bool TCalenPnl::SetDate(int delta) {
 void TCalenPnl::SetCalendarDate(TDateTime value) {
   if (value == FCalendarDate) return;
   // Values that are not finite have no day and fall outside the range.
-  if (!InDateRange(value)) {
+  if (!IsDateSelectable(value)) {
     WarningBeep();
     return;
   }
@@ -68,8 +69,8 @@ void TCalenPnl::SplitCalendarDate() {
 void TCalenPnl::SelectDate(int year, int month, int day) {
   if (!ValidDate(
           TDateRec{static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day)}) ||
-      !InDateRange(vcl::EncodeDate(static_cast<Word>(year), static_cast<Word>(month),
-                                   static_cast<Word>(day)))) {
+      !IsDateSelectable(vcl::EncodeDate(static_cast<Word>(year), static_cast<Word>(month),
+                                        static_cast<Word>(day)))) {
     WarningBeep();
     return;
   }

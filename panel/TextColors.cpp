@@ -33,6 +33,8 @@ TColor TCalenPnl::CellColor(int index) {
     color = TextColor(FColHoliday, FColorsSet & cbHoliday);
   if (CheckHoliday(*FMarkdays, dayText, FMonth))
     color = TextColor(FColMarked, FColorsSet & cbMarked);
+  if (const TDayDecoration* decoration = GetCellDecoration(index); decoration && decoration->Color)
+    color = TextColor(*decoration->Color, true);
   if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth || IsCellUnavailable(index))
     color = TextColor(vcl::clBtnShadow);
   return color;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Dates.h"
+#include "DayToolTips.h"
 #include "FocusRing.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/HostBridge.h"
@@ -71,6 +72,7 @@ void CalendarPanel::attachPanel() {
   window->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(window);
   window->show();
+  window->installEventFilter(new DayToolTips(*this, window));
   m_ring->cover(*window);
   setUpRules();
   followAppearance();

@@ -7,9 +7,15 @@
 #include <QDate>
 #include <QList>
 #include <QLocale>
+#include <QMap>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
+
+#include "calpanel/DayDecoration.h"
 
 class QTimer;
 
@@ -169,7 +175,31 @@ class CalendarPanel : public QWidget {
   // panel's font with the current options.
   QSize minimumSizeHint() const override;
 
+  // Decorations of single dates, drawn over the weekend, holiday and marked-day colours; a
+  // neighbouring month's day and an unavailable day stay grey. They are data of the program:
+  // no form stores them. Each date takes its text format's colours, bold (a weight of
+  // QFont::Bold or more), italic, strike-out and tooltip over its decoration's; a date set here
+  // wins over the provider's.
+  // As QCalendarWidget: an invalid date clears every format.
+  void setDateTextFormat(QDate date, const QTextCharFormat& format);
+  QTextCharFormat dateTextFormat(QDate date) const;
+  QMap<QDate, QTextCharFormat> dateTextFormat() const;
+  // The typed form; an invalid date clears every decoration, an empty one clears the date's.
+  void setDateDecoration(QDate date, const DayDecoration& decoration);
+  DayDecoration dateDecoration(QDate date) const;
+  // Asked for the dates on screen once each time another month is shown, or after
+  // refreshDecorations; an empty function turns it off.
+  using DecorationProvider = std::function<std::optional<DayDecoration>(QDate)>;
+  void setDecorationProvider(DecorationProvider provider);
+  void refreshDecorations();
+  void refreshDecorations(QDate first, QDate last);
+  // Whether resting the mouse on a day shows its tooltip (on by default).
+  bool showDayToolTips() const { return m_dayToolTips; }
+  void setShowDayToolTips(bool value);
+
  signals:
+  // A date's format or decoration was set or cleared, or the provider changed.
+  void dateDecorationsChanged();
   // The panel raised its date-change event: a press on a day, a month button, a setter.
   void dateChanged(QDate date);
   // The selected date is another one, for any reason, the keys included.
@@ -243,6 +273,12 @@ class CalendarPanel : public QWidget {
   void setUpRules();
   void noteRules();
   Rules m_rules{};
+
+  // Decorations of single dates, as the program gave them.
+  void pushDecoration(QDate date);
+  QMap<QDate, QTextCharFormat> m_formats;
+  QMap<QDate, DayDecoration> m_decorations;
+  bool m_dayToolTips = true;
   QTimer* m_todayTimer = nullptr;  // asks the panel every minute whether the day has changed
 };
 

@@ -1,0 +1,156 @@
+// Decorations of single dates: those a program sets, those a provider gives for the month
+// shown, and how a cell shows them.
+#include <cmath>
+
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Windows.h"
+
+namespace Calpnl {
+
+namespace {
+
+std::optional<std::int64_t> SerialDay(TDateTime date) {
+  if (!std::isfinite(date)) return std::nullopt;
+  const std::int64_t day = vcl::DateTimeDay(date);
+  if (day < vcl::MinDateDay || day > vcl::MaxDateDay) return std::nullopt;
+  return day;
+}
+
+// The first three characters of a UTF-8 text.
+std::string FirstThree(const std::string& text) {
+  std::size_t end = 0;
+  for (int count = 0; end < text.size() && count < 3; ++count) do
+      ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+void TCalenPnl::SetDayDecoration(TDateTime date, const TDayDecoration& decoration) {
+  const std::optional<std::int64_t> day = SerialDay(date);
+  if (!day) return;
+  TDayDecoration kept = decoration;
+  kept.Badge = FirstThree(kept.Badge);
+  FDecorations[*day] = std::move(kept);
+  FCellDecorationsStale = true;
+  Refresh();
+}
+
+void TCalenPnl::ClearDayDecoration(TDateTime date) {
+  const std::optional<std::int64_t> day = SerialDay(date);
+  if (!day || FDecorations.erase(*day) == 0) return;
+  FCellDecorationsStale = true;
+  Refresh();
+}
+
+void TCalenPnl::ClearDayDecorations() {
+  if (FDecorations.empty()) return;
+  FDecorations.clear();
+  FCellDecorationsStale = true;
+  Refresh();
+}
+
+const TDayDecoration* TCalenPnl::GetDayDecoration(TDateTime date) const {
+  const std::optional<std::int64_t> day = SerialDay(date);
+  if (!day) return nullptr;
+  const auto found = FDecorations.find(*day);
+  return found == FDecorations.end() ? nullptr : &found->second;
+}
+
+void TCalenPnl::SetDecorationProvider(TDecorationProvider provider) {
+  FProvider = std::move(provider);
+  RefreshDecorations();
+}
+
+void TCalenPnl::RefreshDecorations() {
+  FProvidedFirst = -1;
+  FCellDecorationsStale = true;
+  Refresh();
+}
+
+void TCalenPnl::RefreshDecorations(TDateTime first, TDateTime last) {
+  std::optional<TDateTime> shownFirst, shownLast;
+  for (int index = 1; index <= 42; ++index) {
+    if (FGrid.Cells[index].Kind == calendar::TCellKind::Empty) continue;
+    if (!shownFirst) shownFirst = GetCellDate(index);
+    shownLast = GetCellDate(index);
+  }
+  if (!shownFirst || !std::isfinite(first) || !std::isfinite(last) ||
+      vcl::DateTimeDay(last) < *shownFirst || vcl::DateTimeDay(first) > *shownLast)
+    return;
+  RefreshDecorations();
+}
+
+// The provider is asked when the grid begins on another day than when it was last asked, or
+// shows other cells; a paint of the same month asks nothing.
+void TCalenPnl::UpdateCellDecorations() const {
+  const std::optional<TDateTime> cellOne = GetCellDate(1);
+  const std::int64_t first = cellOne ? vcl::DateTimeDay(*cellOne) * 2 + (FShowWeeks ? 1 : 0) : -1;
+  const bool ask = FProvider && first != FProvidedFirst;
+  if (!ask && !FCellDecorationsStale) return;
+  if (ask) FProvidedFirst = first;
+  for (int index = 1; index <= 42; ++index) {
+    const std::optional<TDateTime> date = GetCellDate(index);
+    const bool shown = FGrid.Cells[index].Kind != calendar::TCellKind::Empty;
+    const std::optional<std::int64_t> day = date ? SerialDay(*date) : std::nullopt;
+    if (ask)
+      FProvided[index] = shown && day ? FProvider(static_cast<TDateTime>(*day)) : std::nullopt;
+    if (!FProvider) FProvided[index].reset();
+    const TDayDecoration* set =
+        shown && day ? GetDayDecoration(static_cast<TDateTime>(*day)) : nullptr;
+    FCellDecorations[index] = set ? set : FProvided[index] ? &*FProvided[index] : nullptr;
+  }
+  FCellDecorationsStale = false;
+}
+
+const TDayDecoration* TCalenPnl::GetCellDecoration(int index) const {
+  if (index < 1 || index > 42) return nullptr;
+  UpdateCellDecorations();
+  return FCellDecorations[index];
+}
+
+// A date of another month than the shown one is looked up among those set; the provider is
+// asked only for the shown month.
+bool TCalenPnl::IsDateSelectable(TDateTime date) const {
+  if (!InDateRange(date)) return false;
+  const std::int64_t day = vcl::DateTimeDay(date);
+  const std::optional<TDateTime> first = GetCellDate(FGrid.First);
+  if (first && day >= *first && day <= *first + (FGrid.Last - FGrid.First)) {
+    const TDayDecoration* shown = GetCellDecoration(FGrid.First + static_cast<int>(day - *first));
+    return !shown || shown->Selectable;
+  }
+  const TDayDecoration* set = GetDayDecoration(date);
+  return !set || set->Selectable;
+}
+
+void TCalenPnl::DrawCellDecoration(int index, const TRect& rect) {
+  const TDayDecoration* decoration = GetCellDecoration(index);
+  vcl::TCanvas& canvas = GetCanvas();
+  if (!decoration) return;
+  if (decoration->BackColor) {
+    canvas.Brush.Color = *decoration->BackColor;
+    canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+  }
+  if (decoration->Mark == TDayMark::dmDot) {
+    const int size = std::max(2, (rect.Bottom - rect.Top) / 6);
+    canvas.Brush.Color = decoration->MarkColor;
+    canvas.FillRect({rect.Right - 2 - size, rect.Top + 2, rect.Right - 2, rect.Top + 2 + size});
+  } else if (decoration->Mark == TDayMark::dmBadge && !decoration->Badge.empty()) {
+    const vcl::TColor color = canvas.Font.GetColor();
+    const vcl::TFontStyles style = canvas.Font.GetStyle();
+    canvas.Font.SetColor(decoration->MarkColor);
+    canvas.Font.SetStyle({});
+    canvas.Brush.Style = vcl::TBrushStyle::bsClear;
+    const TRect corner{rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
+                       rect.Top + (rect.Bottom - rect.Top) / 2};
+    vcl::DrawText(canvas.Handle(), decoration->Badge, vcl::Utf8Length(decoration->Badge), corner,
+                  vcl::DT_SINGLELINE | vcl::DT_RIGHT | vcl::DT_TOP);
+    canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
+    canvas.Font.SetColor(color);
+    canvas.Font.SetStyle(style);
+  }
+  canvas.Brush.Color = decoration->BackColor.value_or(vcl::clBtnFace);
+}
+
+}  // namespace Calpnl

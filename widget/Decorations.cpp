@@ -1,0 +1,172 @@
+// Decorations of single dates: QCalendarWidget's text formats and the typed decorations, made
+// into the panel's, the provider, and the days' tooltips.
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "Dates.h"
+#include "DayToolTips.h"
+#include "calpanel/CalendarPanel.h"
+#include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/Color.h"
+
+namespace calpanel {
+
+namespace {
+
+std::optional<vcl::TColor> PanelColor(const QColor& color) {
+  if (!color.isValid()) return std::nullopt;
+  return vcl::ToTColor(color.rgb());
+}
+
+Calpnl::TDayDecoration ToPanel(const DayDecoration& d) {
+  Calpnl::TDayDecoration p;
+  p.Color = PanelColor(d.foreground);
+  p.BackColor = PanelColor(d.background);
+  p.Bold = d.bold;
+  p.Italic = d.italic;
+  p.StrikeOut = d.strikeOut;
+  p.Mark = d.mark == DayDecoration::Dot     ? Calpnl::TDayMark::dmDot
+           : d.mark == DayDecoration::Badge ? Calpnl::TDayMark::dmBadge
+                                            : Calpnl::TDayMark::dmNone;
+  p.Badge = d.badge.toStdString();
+  p.MarkColor = PanelColor(d.markColor).value_or(vcl::clRed);
+  p.Hint = d.toolTip.toStdString();
+  p.Description = d.description.toStdString();
+  p.Selectable = d.selectable;
+  return p;
+}
+
+// What a text format gives: only the properties it holds replace the decoration's.
+DayDecoration WithFormat(DayDecoration d, const QTextCharFormat& f) {
+  if (f.hasProperty(QTextFormat::ForegroundBrush)) d.foreground = f.foreground().color();
+  if (f.hasProperty(QTextFormat::BackgroundBrush)) d.background = f.background().color();
+  if (f.hasProperty(QTextFormat::FontWeight)) d.bold = f.fontWeight() >= QFont::Bold;
+  if (f.hasProperty(QTextFormat::FontItalic)) d.italic = f.fontItalic();
+  if (f.hasProperty(QTextFormat::FontStrikeOut)) d.strikeOut = f.fontStrikeOut();
+  if (f.hasProperty(QTextFormat::TextToolTip)) d.toolTip = f.toolTip();
+  return d;
+}
+
+}  // namespace
+
+void CalendarPanel::setDateTextFormat(QDate date, const QTextCharFormat& format) {
+  if (refusedHere("dateTextFormat")) return;
+  if (!date.isValid()) {
+    const QList<QDate> dates = m_formats.keys();
+    m_formats.clear();
+    for (QDate d : dates) pushDecoration(d);
+  } else {
+    if (format.properties().isEmpty())
+      m_formats.remove(date);
+    else
+      m_formats.insert(date, format);
+    pushDecoration(date);
+  }
+  emit dateDecorationsChanged();
+}
+
+QTextCharFormat CalendarPanel::dateTextFormat(QDate date) const {
+  return m_formats.value(date);
+}
+
+QMap<QDate, QTextCharFormat> CalendarPanel::dateTextFormat() const {
+  return m_formats;
+}
+
+void CalendarPanel::setDateDecoration(QDate date, const DayDecoration& decoration) {
+  if (refusedHere("dateDecoration")) return;
+  if (!date.isValid()) {
+    const QList<QDate> dates = m_decorations.keys();
+    m_decorations.clear();
+    for (QDate d : dates) pushDecoration(d);
+  } else {
+    if (decoration == DayDecoration())
+      m_decorations.remove(date);
+    else
+      m_decorations.insert(date, decoration);
+    pushDecoration(date);
+  }
+  emit dateDecorationsChanged();
+}
+
+DayDecoration CalendarPanel::dateDecoration(QDate date) const {
+  return m_decorations.value(date);
+}
+
+// The panel holds one decoration a date: the typed one with the text format over it.
+void CalendarPanel::pushDecoration(QDate date) {
+  if (!InPanelYears(date)) return;
+  const auto format = m_formats.constFind(date);
+  const auto decoration = m_decorations.constFind(date);
+  if (format == m_formats.cend() && decoration == m_decorations.cend()) {
+    panel()->ClearDayDecoration(ToDateTime(date));
+    return;
+  }
+  const DayDecoration typed =
+      decoration == m_decorations.cend() ? DayDecoration() : decoration.value();
+  panel()->SetDayDecoration(
+      ToDateTime(date), ToPanel(format == m_formats.cend() ? typed : WithFormat(typed, *format)));
+}
+
+void CalendarPanel::setDecorationProvider(DecorationProvider provider) {
+  if (refusedHere("decorationProvider")) return;
+  if (!provider) {
+    panel()->SetDecorationProvider(nullptr);
+  } else {
+    panel()->SetDecorationProvider(
+        [provider =
+             std::move(provider)](vcl::TDateTime day) -> std::optional<Calpnl::TDayDecoration> {
+          const std::optional<DayDecoration> given = provider(ToQDate(day));
+          if (!given) return std::nullopt;
+          return ToPanel(*given);
+        });
+  }
+  emit dateDecorationsChanged();
+}
+
+void CalendarPanel::refreshDecorations() {
+  panel()->RefreshDecorations();
+}
+
+void CalendarPanel::refreshDecorations(QDate first, QDate last) {
+  panel()->RefreshDecorations(ToDateTime(first), ToDateTime(last));
+}
+
+void CalendarPanel::setShowDayToolTips(bool value) {
+  m_dayToolTips = value;
+  if (!value) QToolTip::hideText();
+}
+
+// A day's tooltip, or what recurring list holds it; given with the cell's rectangle, so that
+// it stays while the mouse moves within the day and changes as it goes to the next.
+bool DayToolTips::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !m_calendar.showDayToolTips())
+    return QObject::eventFilter(watched, event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const Calpnl::TCalenPnl& panel = *m_calendar.panel();
+  const int index = panel.GetIndexFromPoint(help->pos().x(), help->pos().y());
+  const calendar::TMonthGrid& grid = panel.GetMonthGrid();
+  if (index < 1 || index > 42 || grid.Cells[index].Kind == calendar::TCellKind::Empty)
+    return QObject::eventFilter(watched, event);
+  QString text;
+  const bool german = panel.GetGermanDate();
+  const std::string day(grid.DayText(index));
+  const bool shown = grid.Cells[index].Kind == calendar::TCellKind::ShownMonth;
+  if (const Calpnl::TDayDecoration* d = panel.GetCellDecoration(index); d && !d->Hint.empty())
+    text = QString::fromStdString(d->Hint);
+  else if (shown && panel.CheckHoliday(panel.GetHolidays(), day, panel.GetMonth()))
+    text = german ? QStringLiteral("Feiertag") : QStringLiteral("Holiday");
+  else if (shown && panel.CheckHoliday(panel.GetMarkdays(), day, panel.GetMonth()))
+    text = german ? QStringLiteral("Markierter Tag") : QStringLiteral("Marked day");
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  const vcl::TRect r = panel.GetRectFromIndex(index);
+  QToolTip::showText(help->globalPos(), text, static_cast<QWidget*>(watched),
+                     QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
+  return true;
+}
+
+}  // namespace calpanel
