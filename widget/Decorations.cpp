@@ -47,21 +47,27 @@ DayDecoration WithFormat(DayDecoration d, const QTextCharFormat& f) {
   return d;
 }
 
+// Stores a date's value, or takes it out when it is empty; an invalid date clears them all.
+// Returns the dates whose value changed.
+template <typename Value>
+QList<QDate> Store(QMap<QDate, Value>& map, QDate date, const Value& value, bool empty) {
+  if (!date.isValid()) {
+    const QList<QDate> dates = map.keys();
+    map.clear();
+    return dates;
+  }
+  if (empty)
+    map.remove(date);
+  else
+    map.insert(date, value);
+  return {date};
+}
+
 }  // namespace
 
 void CalendarPanel::setDateTextFormat(QDate date, const QTextCharFormat& format) {
   if (refusedHere("dateTextFormat")) return;
-  if (!date.isValid()) {
-    const QList<QDate> dates = m_formats.keys();
-    m_formats.clear();
-    for (QDate d : dates) pushDecoration(d);
-  } else {
-    if (format.properties().isEmpty())
-      m_formats.remove(date);
-    else
-      m_formats.insert(date, format);
-    pushDecoration(date);
-  }
+  for (QDate d : Store(m_formats, date, format, format.properties().isEmpty())) pushDecoration(d);
   emit dateDecorationsChanged();
 }
 
@@ -75,17 +81,8 @@ QMap<QDate, QTextCharFormat> CalendarPanel::dateTextFormat() const {
 
 void CalendarPanel::setDateDecoration(QDate date, const DayDecoration& decoration) {
   if (refusedHere("dateDecoration")) return;
-  if (!date.isValid()) {
-    const QList<QDate> dates = m_decorations.keys();
-    m_decorations.clear();
-    for (QDate d : dates) pushDecoration(d);
-  } else {
-    if (decoration == DayDecoration())
-      m_decorations.remove(date);
-    else
-      m_decorations.insert(date, decoration);
-    pushDecoration(date);
-  }
+  for (QDate d : Store(m_decorations, date, decoration, decoration == DayDecoration()))
+    pushDecoration(d);
   emit dateDecorationsChanged();
 }
 
