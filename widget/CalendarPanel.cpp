@@ -7,10 +7,10 @@
 #include <QThread>
 #include <cmath>
 
-#include "Dates.h"
 #include "DayToolTips.h"
 #include "FocusRing.h"
 #include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/Conversions.h"
 #include "calpanel/vcl/qt/HostBridge.h"
 #include "calpanel/vcl/qt/HostWidget.h"
 #include "calpanel/vcl/qt/TextCache.h"
@@ -152,7 +152,7 @@ void CalendarPanel::paintEvent(QPaintEvent*) {
 }
 
 QDate CalendarPanel::selectedDate() const {
-  return ToQDate(m_panel->GetCalendarDate());
+  return vcl::ToQDate(m_panel->GetCalendarDate());
 }
 
 void CalendarPanel::setSelectedDate(QDate date) {
@@ -164,7 +164,7 @@ void CalendarPanel::setSelectedDate(QDate date) {
         "calpanel::CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
         qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day())));
   const QPointer<CalendarPanel> alive(this);
-  m_panel->SetCalendarDate(ToDateTime(date));  // the panel refuses it with the warning beep
+  m_panel->SetCalendarDate(vcl::ToDateTime(date));  // the panel refuses it with the warning beep
   // Set from a slot of the date's own change, it raises no event of the panel's.
   if (alive) noteSelectedDate();
 }

@@ -7,6 +7,7 @@
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/calendar/Holidays.h"
 #include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/Conversions.h"
 
 namespace calpanel {
 
@@ -69,12 +70,6 @@ void WarnUnmatched(const QStringList& entries, calendar::TConvention convention,
   }
 }
 
-QStringList ToQStringList(const vcl::TStrings& list) {
-  QStringList result;
-  for (int i = 0; i < list.Count(); ++i) result << QString::fromStdString(list[i]);
-  return result;
-}
-
 QStringList KeysOf(const QList<QDate>& days, calendar::TConvention convention,
                    const char* property) {
   QStringList keys;
@@ -104,7 +99,7 @@ void CalendarPanel::setList(void (Calpnl::TCalenPnl::*set)(const vcl::TStrings&)
 }
 
 QStringList CalendarPanel::holidays() const {
-  return ToQStringList(panel()->GetHolidays());
+  return vcl::ToQStringList(panel()->GetHolidays());
 }
 
 void CalendarPanel::setHolidays(const QStringList& value) {
@@ -113,7 +108,7 @@ void CalendarPanel::setHolidays(const QStringList& value) {
 }
 
 QStringList CalendarPanel::markdays() const {
-  return ToQStringList(panel()->GetMarkdays());
+  return vcl::ToQStringList(panel()->GetMarkdays());
 }
 
 void CalendarPanel::setMarkdays(const QStringList& value) {

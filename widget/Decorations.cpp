@@ -3,11 +3,11 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "Dates.h"
 #include "DayToolTips.h"
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/Color.h"
+#include "calpanel/vcl/qt/Conversions.h"
 
 namespace calpanel {
 
@@ -92,17 +92,18 @@ DayDecoration CalendarPanel::dateDecoration(QDate date) const {
 
 // The panel holds one decoration a date: the typed one with the text format over it.
 void CalendarPanel::pushDecoration(QDate date) {
-  if (!InPanelYears(date)) return;
+  if (!vcl::InDateYears(date)) return;
   const auto format = m_formats.constFind(date);
   const auto decoration = m_decorations.constFind(date);
   if (format == m_formats.cend() && decoration == m_decorations.cend()) {
-    panel()->ClearDayDecoration(ToDateTime(date));
+    panel()->ClearDayDecoration(vcl::ToDateTime(date));
     return;
   }
   const DayDecoration typed =
       decoration == m_decorations.cend() ? DayDecoration() : decoration.value();
   panel()->SetDayDecoration(
-      ToDateTime(date), ToPanel(format == m_formats.cend() ? typed : WithFormat(typed, *format)));
+      vcl::ToDateTime(date),
+      ToPanel(format == m_formats.cend() ? typed : WithFormat(typed, *format)));
 }
 
 void CalendarPanel::setDecorationProvider(DecorationProvider provider) {
@@ -113,7 +114,7 @@ void CalendarPanel::setDecorationProvider(DecorationProvider provider) {
     panel()->SetDecorationProvider(
         [provider =
              std::move(provider)](vcl::TDateTime day) -> std::optional<Calpnl::TDayDecoration> {
-          const std::optional<DayDecoration> given = provider(ToQDate(day));
+          const std::optional<DayDecoration> given = provider(vcl::ToQDate(day));
           if (!given) return std::nullopt;
           return ToPanel(*given);
         });
@@ -126,7 +127,7 @@ void CalendarPanel::refreshDecorations() {
 }
 
 void CalendarPanel::refreshDecorations(QDate first, QDate last) {
-  panel()->RefreshDecorations(ToDateTime(first), ToDateTime(last));
+  panel()->RefreshDecorations(vcl::ToDateTime(first), vcl::ToDateTime(last));
 }
 
 void CalendarPanel::setShowDayToolTips(bool value) {

@@ -3,26 +3,17 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Dates.h"
 #include "LocaleWeekRules.h"
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/Conversions.h"
 
 namespace calpanel {
 
 namespace {
 
-// Qt numbers the weekdays 1 = Monday .. 7 = Sunday, the panel 0 = Sunday .. 6 = Saturday.
 Calpnl::TCalDayOfWeek ToPanelDay(Qt::DayOfWeek day) {
-  return static_cast<Calpnl::TCalDayOfWeek>(static_cast<int>(day) % 7);
-}
-
-Qt::DayOfWeek ToQtDay(Calpnl::TCalDayOfWeek day) {
-  return static_cast<Qt::DayOfWeek>(day == Calpnl::dowSunday ? 7 : static_cast<int>(day));
-}
-
-bool IsQtDay(int day) {
-  return day >= Qt::Monday && day <= Qt::Sunday;
+  return static_cast<Calpnl::TCalDayOfWeek>(vcl::SundayBasedDay(day));
 }
 
 // A date as the warnings write it; ISO's own form stops at 9999.
@@ -34,7 +25,7 @@ QString DateText(QDate date) {
 void WarnOfDate(const char* property, QDate date) {
   if (!date.isValid())
     qWarning("calpanel::CalendarPanel: %s (invalid) is no day of the calendar; kept", property);
-  else if (!InPanelYears(date))
+  else if (!vcl::InDateYears(date))
     qWarning("calpanel::CalendarPanel: %s %s is outside 0001-01-01..9999-12-31; kept", property,
              qPrintable(DateText(date)));
 }
@@ -103,12 +94,12 @@ void CalendarPanel::noteRules() {
 }
 
 Qt::DayOfWeek CalendarPanel::firstDayOfWeek() const {
-  return ToQtDay(panel()->GetFirstDayOfWeek());
+  return vcl::QtDayOf(panel()->GetFirstDayOfWeek());
 }
 
 void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
   if (refusedHere("firstDayOfWeek")) return;
-  if (!IsQtDay(value)) {
+  if (!vcl::IsQtDay(value)) {
     qWarning("calpanel::CalendarPanel: firstDayOfWeek %d is no weekday%s; kept",
              static_cast<int>(value),
              value == 0 ? " (a name or number outside Monday..Sunday)" : "");
@@ -145,7 +136,7 @@ void CalendarPanel::setWeekendDays(const QList<Qt::DayOfWeek>& value) {
   if (refusedHere("weekendDays")) return;
   Calpnl::TCalDayOfWeeks days;
   for (const Qt::DayOfWeek day : value) {
-    if (!IsQtDay(day)) {
+    if (!vcl::IsQtDay(day)) {
       qWarning("calpanel::CalendarPanel: weekendDays holds %d, no weekday; kept",
                static_cast<int>(day));
       return;
@@ -157,7 +148,7 @@ void CalendarPanel::setWeekendDays(const QList<Qt::DayOfWeek>& value) {
 }
 
 QDate CalendarPanel::minimumDate() const {
-  return ToQDate(panel()->GetMinDate());
+  return vcl::ToQDate(panel()->GetMinDate());
 }
 
 // A narrower range may move the selected date, and a slot of dateChanged may destroy the widget.
@@ -165,19 +156,19 @@ void CalendarPanel::setMinimumDate(QDate date) {
   if (refusedHere("minimumDate")) return;
   WarnOfDate("minimumDate", date);
   const QPointer<CalendarPanel> alive(this);
-  panel()->SetMinDate(ToDateTime(date));  // the panel refuses a date outside with the beep
+  panel()->SetMinDate(vcl::ToDateTime(date));  // the panel refuses a date outside with the beep
   if (alive) noteRules();
 }
 
 QDate CalendarPanel::maximumDate() const {
-  return ToQDate(panel()->GetMaxDate());
+  return vcl::ToQDate(panel()->GetMaxDate());
 }
 
 void CalendarPanel::setMaximumDate(QDate date) {
   if (refusedHere("maximumDate")) return;
   WarnOfDate("maximumDate", date);
   const QPointer<CalendarPanel> alive(this);
-  panel()->SetMaxDate(ToDateTime(date));
+  panel()->SetMaxDate(vcl::ToDateTime(date));
   if (alive) noteRules();
 }
 
@@ -185,11 +176,11 @@ void CalendarPanel::setDateRange(QDate min, QDate max) {
   if (refusedHere("dateRange")) return;
   WarnOfDate("minimumDate", min);
   WarnOfDate("maximumDate", max);
-  if (InPanelYears(min) && InPanelYears(max) && min > max)
+  if (vcl::InDateYears(min) && vcl::InDateYears(max) && min > max)
     qWarning("calpanel::CalendarPanel: date range %s..%s is empty; kept", qPrintable(DateText(min)),
              qPrintable(DateText(max)));
   const QPointer<CalendarPanel> alive(this);
-  panel()->SetDateRange(ToDateTime(min), ToDateTime(max));
+  panel()->SetDateRange(vcl::ToDateTime(min), vcl::ToDateTime(max));
   if (alive) noteRules();
 }
 
@@ -208,8 +199,8 @@ void CalendarPanel::setShowToday(bool value) {
 }
 
 int CalendarPanel::weekNumber(QDate date) const {
-  if (!InPanelYears(date)) return 0;
-  return panel()->WeekNo(ToDateTime(date));
+  if (!vcl::InDateYears(date)) return 0;
+  return panel()->WeekNo(vcl::ToDateTime(date));
 }
 
 void CalendarPanel::setWeekRulesFromLocale(const QLocale& locale) {

@@ -1,4 +1,5 @@
-// Dates and lists between the platform and Qt, for the faces that show a control to Qt programs.
+// Dates, weekdays and lists between the platform and Qt, for the faces that show a control to
+// Qt programs.
 #pragma once
 
 #include <QDate>
@@ -6,7 +7,7 @@
 #include <limits>
 
 #include "calpanel/vcl/Classes.h"
-#include "calpanel/vcl/System.h"
+#include "calpanel/vcl/DateRoutines.h"
 
 namespace vcl {
 
@@ -21,6 +22,24 @@ inline QDate ToQDate(TDateTime value) {
 inline TDateTime ToDateTime(QDate date) {
   return date.isValid() ? static_cast<TDateTime>(date.toJulianDay() - DayZero)
                         : std::numeric_limits<TDateTime>::quiet_NaN();
+}
+
+// Whether the date is valid and lies in 0001..9999, the years a TDateTime's day may have.
+inline bool InDateYears(QDate date) {
+  return date.isValid() && date >= QDate(1, 1, 1) && date <= QDate(9999, 12, 31);
+}
+
+// Qt numbers the weekdays 1 = Monday .. 7 = Sunday; the platform counts 0 = Sunday .. 6.
+inline int SundayBasedDay(Qt::DayOfWeek day) {
+  return static_cast<int>(day) % 7;
+}
+
+inline Qt::DayOfWeek QtDayOf(int sundayBased) {
+  return static_cast<Qt::DayOfWeek>(sundayBased == 0 ? 7 : sundayBased);
+}
+
+inline bool IsQtDay(int day) {
+  return day >= Qt::Monday && day <= Qt::Sunday;
 }
 
 inline QStringList ToQStringList(const TStrings& list) {
