@@ -3,7 +3,9 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 
+#include "Changes.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/Conversions.h"
@@ -29,7 +31,9 @@ class CalendarPanel::Panel : public Calpnl::TCalenPnl {
 };
 
 CalendarPanel::CalendarPanel(QQuickItem* parent)
-    : vcl::TQuickHostItem(parent), FPanel(std::make_unique<Panel>(*this)) {
+    : vcl::TQuickHostItem(parent),
+      FPanel(std::make_unique<Panel>(*this)),
+      FTodayTimer(new QTimer(this)) {
   FSelected = selectedDate();
   FPanel->SetOnDateChange([this](vcl::TObject*) {
     const QPointer<CalendarPanel> alive(this);  // a slot of the first signal may destroy it
@@ -38,6 +42,8 @@ CalendarPanel::CalendarPanel(QQuickItem* parent)
   });
   FPanel->HandleNeeded();
   setImplicitSize(FPanel->GetWidth(), FPanel->GetHeight());
+  FTodayTimer->setInterval(60 * 1000);
+  connect(FTodayTimer, &QTimer::timeout, this, [this] { FPanel->UpdateToday(); });
 }
 
 CalendarPanel::~CalendarPanel() = default;
@@ -53,11 +59,13 @@ void CalendarPanel::noteSelectedDate() {
   emit selectedDateChanged(date);
 }
 
-template <typename Get, typename Set>
-void CalendarPanel::change(Get get, Set set, void (CalendarPanel::*notify)()) {
-  const auto before = get();
+void CalendarPanel::change(const std::function<void()>& set) {
+  const TPropertyChanges changes(*this, staticMetaObject,
+                                 "selectedDate");  // the date has signals of its own
+  const QPointer<CalendarPanel> alive(this);
   set();
-  if (get() != before) emit(this->*notify)();
+  if (alive) noteSelectedDate();
+  if (alive) changes.Notify();
 }
 
 QDate CalendarPanel::selectedDate() const {
@@ -65,7 +73,7 @@ QDate CalendarPanel::selectedDate() const {
 }
 
 void CalendarPanel::setSelectedDate(QDate date) {
-  if (!date.isValid() || date < QDate(1, 1, 1) || date > QDate(9999, 12, 31))
+  if (!vcl::InDateYears(date))
     qWarning("CalendarPanel: selectedDate %s is outside 0001-01-01..9999-12-31; kept",
              qPrintable(date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("(invalid)")));
   const QPointer<CalendarPanel> alive(this);
@@ -74,13 +82,12 @@ void CalendarPanel::setSelectedDate(QDate date) {
 }
 
 // The flags and the day width repaint through the panel's own setters.
-#define CALPANEL_FLAG(name, Name)                                        \
-  bool CalendarPanel::name() const {                                     \
-    return FPanel->Get##Name();                                          \
-  }                                                                      \
-  void CalendarPanel::set##Name(bool value) {                            \
-    change([this] { return name(); }, [&] { FPanel->Set##Name(value); }, \
-           &CalendarPanel::name##Changed);                               \
+#define CALPANEL_FLAG(name, Name)              \
+  bool CalendarPanel::name() const {           \
+    return FPanel->Get##Name();                \
+  }                                            \
+  void CalendarPanel::set##Name(bool value) {  \
+    change([&] { FPanel->Set##Name(value); }); \
   }
 CALPANEL_FLAG(showDate, ShowDate)
 CALPANEL_FLAG(showWeeks, ShowWeeks)
@@ -98,24 +105,20 @@ void CalendarPanel::setDayWidth(DayWidth value) {
              static_cast<int>(value));
     return;
   }
-  change([this] { return dayWidth(); },
-         [&] { FPanel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value)); },
-         &CalendarPanel::dayWidthChanged);
+  change([&] { FPanel->SetDayWidth(static_cast<Calpnl::TDayWidth>(value)); });
 }
 
 // Colours as RGB, without alpha; system colours as the application's palette shows them.
-#define CALPANEL_COLOUR(name, Name)                                                        \
-  QColor CalendarPanel::name() const {                                                     \
-    return vcl::ResolveColor(FPanel->Get##Name(), QGuiApplication::palette());             \
-  }                                                                                        \
-  void CalendarPanel::set##Name(const QColor& value) {                                     \
-    if (!value.isValid()) {                                                                \
-      qWarning("CalendarPanel: " #name " is no valid colour; kept");                       \
-      return;                                                                              \
-    }                                                                                      \
-    change([this] { return FPanel->Get##Name(); },                                         \
-           [&] { FPanel->Set##Name(vcl::RGB(value.red(), value.green(), value.blue())); }, \
-           &CalendarPanel::name##Changed);                                                 \
+#define CALPANEL_COLOUR(name, Name)                                                         \
+  QColor CalendarPanel::name() const {                                                      \
+    return vcl::ResolveColor(FPanel->Get##Name(), QGuiApplication::palette());              \
+  }                                                                                         \
+  void CalendarPanel::set##Name(const QColor& value) {                                      \
+    if (!value.isValid()) {                                                                 \
+      qWarning("CalendarPanel: " #name " is no valid colour; kept");                        \
+      return;                                                                               \
+    }                                                                                       \
+    change([&] { FPanel->Set##Name(vcl::RGB(value.red(), value.green(), value.blue())); }); \
   }
 CALPANEL_COLOUR(colHoliday, ColHoliday)
 CALPANEL_COLOUR(colSunday, ColSunday)
@@ -129,14 +132,12 @@ CALPANEL_COLOUR(colMarked, ColMarked)
     return vcl::ToQStringList(FPanel->Get##Name());         \
   }                                                         \
   void CalendarPanel::set##Name(const QStringList& value) { \
-    change([this] { return name(); },                       \
-           [&] {                                            \
-             vcl::TStringList entries;                      \
-             vcl::AssignList(entries, value);               \
-             FPanel->Set##Name(entries);                    \
-           },                                               \
-           &CalendarPanel::name##Changed);                  \
-    FPanel->Refresh();                                      \
+    change([&] {                                            \
+      vcl::TStringList entries;                             \
+      vcl::AssignList(entries, value);                      \
+      FPanel->Set##Name(entries);                           \
+      FPanel->Refresh();                                    \
+    });                                                     \
   }
 CALPANEL_LIST(holidays, Holidays)
 CALPANEL_LIST(markdays, Markdays)
@@ -147,9 +148,23 @@ bool CalendarPanel::showButtonHints() const {
 }
 
 void CalendarPanel::setShowButtonHints(bool value) {
-  change([this] { return showButtonHints(); }, [&] { FPanel->SetShowButtonHints(value); },
-         &CalendarPanel::showButtonHintsChanged);
-  FPanel->Refresh();
+  change([&] {
+    FPanel->SetShowButtonHints(value);
+    FPanel->Refresh();
+  });
+}
+
+CalendarPanel::DayNameFormat CalendarPanel::dayNameFormat() const {
+  return static_cast<DayNameFormat>(FPanel->GetDayNameFormat());
+}
+
+void CalendarPanel::setDayNameFormat(DayNameFormat value) {
+  if (value < LeadingChars || value > LongNames) {
+    qWarning("CalendarPanel: dayNameFormat %d is none of the four formats; kept",
+             static_cast<int>(value));
+    return;
+  }
+  change([&] { FPanel->SetDayNameFormat(static_cast<Calpnl::TDayNameFormat>(value)); });
 }
 
 }  // namespace calpanel::quick

@@ -1,16 +1,22 @@
 // The calendar panel as a Qt Quick item (import CalendarPanel 1.0): one TCalenPnl shown in the
 // scene, with QML properties that notify, the panel's signals, an implicit size, keys while the
-// item has the active focus, and taps on days and on the month buttons.
+// item has the active focus, taps on days and on the month buttons, decorations of single
+// dates, and an accessible table of the days.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QDate>
+#include <QList>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include "calpanel/vcl/qt/QuickHost.h"
+
+class QTimer;
 
 namespace Calpnl {
 class TCalenPnl;
@@ -35,11 +41,29 @@ class CalendarPanel : public vcl::TQuickHostItem {
   Q_PROPERTY(QStringList markdays READ markdays WRITE setMarkdays NOTIFY markdaysChanged)
   Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints NOTIFY
                  showButtonHintsChanged)
+  // Week rules, weekend, date range and today (quick/WeekRules.cpp).
+  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
+                 firstDayOfWeekChanged)
+  Q_PROPERTY(int minimalDaysInFirstWeek READ minimalDaysInFirstWeek WRITE setMinimalDaysInFirstWeek
+                 NOTIFY minimalDaysInFirstWeekChanged)
+  Q_PROPERTY(QList<int> weekendDays READ weekendDays WRITE setWeekendDays NOTIFY weekendDaysChanged)
+  Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
+  Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
+  Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
+  Q_PROPERTY(DayNameFormat dayNameFormat READ dayNameFormat WRITE setDayNameFormat NOTIFY
+                 dayNameFormatChanged)
 
  public:
   // Leading characters of each day name in the day header.
   enum DayWidth : int { OneChar, TwoChars, ThreeChars };
   Q_ENUM(DayWidth)
+  // What the day header shows: dayWidth's leading characters of the short names, or the
+  // locale's narrow, short or long day names whole.
+  enum DayNameFormat : int { LeadingChars, NarrowNames, ShortNames, LongNames };
+  Q_ENUM(DayNameFormat)
+  // The mark a decoration draws on its day.
+  enum Mark : int { NoMark, Dot, Badge };
+  Q_ENUM(Mark)
 
   explicit CalendarPanel(QQuickItem* parent = nullptr);
   ~CalendarPanel() override;
@@ -78,6 +102,48 @@ class CalendarPanel : public vcl::TQuickHostItem {
   bool showButtonHints() const;
   void setShowButtonHints(bool value);
 
+  // Week rules, weekend, date range and today. A property notifies once per real change,
+  // whatever made it: germanDate sets the week rule, a range end may move the other end and the
+  // selected date.
+  // The weekday weeks begin on (Qt.Monday .. Qt.Sunday); the grid's first column.
+  Qt::DayOfWeek firstDayOfWeek() const;
+  void setFirstDayOfWeek(Qt::DayOfWeek value);
+  // Week 1 of a year is the first week with at least this many of its days, 1..7.
+  int minimalDaysInFirstWeek() const;
+  void setMinimalDaysInFirstWeek(int value);
+  // The weekend's days (Qt.Monday .. Qt.Sunday), in week order from Monday: colSunday where the
+  // weekend ends, colSaturday on its other days.
+  QList<int> weekendDays() const;
+  void setWeekendDays(const QList<int>& value);
+  // The dates that can be selected: a minimum after the maximum moves the maximum to it and the
+  // other way round; the selected date moves into the range. Dates outside 0001..9999 and
+  // invalid ones are refused with a warning and the beep.
+  QDate minimumDate() const;
+  void setMinimumDate(QDate date);
+  QDate maximumDate() const;
+  void setMaximumDate(QDate date);
+  // Both ends at once; refused when either is, or when min is after max.
+  Q_INVOKABLE void setDateRange(QDate min, QDate max);
+  // Marks today's cell; the mark follows the clock across midnight.
+  bool showToday() const;
+  void setShowToday(bool value);
+  // The number the week column shows for the row of that date; 0 outside 0001..9999.
+  Q_INVOKABLE int weekNumber(QDate date) const;
+  DayNameFormat dayNameFormat() const;
+  void setDayNameFormat(DayNameFormat value);
+
+  // Decorations of single dates (quick/Decorations.cpp), drawn over the weekend, holiday and
+  // marked-day colours; a neighbouring month's day and an unavailable day stay grey. A
+  // decoration is an object with any of: foreground, background, markColor (colours), bold,
+  // italic, strikeOut, selectable (false: refused as a day outside the range), mark
+  // (CalendarPanel.Dot or CalendarPanel.Badge; Badge when only a badge is given), badge (up to
+  // three characters), toolTip, description (told to screen readers after the date). An empty
+  // object clears the date's decoration; a wrong key or value is refused with a warning.
+  Q_INVOKABLE void setDateDecoration(QDate date, const QVariantMap& decoration);
+  // The date's decoration with every key, or an empty object when it has none.
+  Q_INVOKABLE QVariantMap dateDecoration(QDate date) const;
+  Q_INVOKABLE void clearDateDecorations();
+
  signals:
   // The panel raised its date-change event: a tap on a day, a month button, a setter.
   void dateChanged(QDate date);
@@ -95,16 +161,26 @@ class CalendarPanel : public vcl::TQuickHostItem {
   void holidaysChanged();
   void markdaysChanged();
   void showButtonHintsChanged();
+  void firstDayOfWeekChanged();
+  void minimalDaysInFirstWeekChanged();
+  void weekendDaysChanged();
+  void minimumDateChanged();
+  void maximumDateChanged();
+  void showTodayChanged();
+  void dayNameFormatChanged();
+  // A date's decoration was set or cleared.
+  void dateDecorationsChanged();
 
  private:
   class Panel;
   void noteSelectedDate();
-  // Runs a setter of the panel and emits the signal when the property's value changed.
-  template <typename Get, typename Set>
-  void change(Get get, Set set, void (CalendarPanel::*notify)());
+  // Runs a change of the panel, then emits the NOTIFY signal of each property whose value it
+  // has altered, and the date's signals; a slot may destroy the item.
+  void change(const std::function<void()>& set);
 
   std::unique_ptr<Panel> FPanel;
   QDate FSelected;
+  QTimer* FTodayTimer;  // asks the panel every minute whether the day has changed
 };
 
 }  // namespace calpanel::quick

@@ -31,7 +31,12 @@ Item {
     name: "CalendarPanel"
     when: windowShown
 
-    function day(y, m, d) { return new Date(y, m - 1, d) }
+    // Years below 100 too (the Date constructor reads them as 19xx).
+    function day(y, m, d) {
+      var date = new Date(2000, m - 1, d)
+      date.setFullYear(y)
+      return date
+    }
     function same(date, y, m, d) {
       compare([date.getFullYear(), date.getMonth() + 1, date.getDate()], [y, m, d])
     }
@@ -59,6 +64,13 @@ Item {
         { tag: "holidays", value: ["3/12/"], shows: true },
         { tag: "markdays", value: ["3/13/"], shows: true },
         { tag: "showButtonHints", value: true, shows: false },
+        { tag: "firstDayOfWeek", value: Qt.Monday },
+        { tag: "minimalDaysInFirstWeek", value: 7, showWeeks: true },
+        { tag: "weekendDays", value: [Qt.Friday] },
+        { tag: "minimumDate", value: day(2024, 3, 5) },
+        { tag: "maximumDate", value: day(2024, 3, 20) },
+        { tag: "showToday", value: true, today: true },
+        { tag: "dayNameFormat", value: CalendarPanel.LongNames },
       ]
     }
     // Each property reads back what was set, notifies once, and the picture changes where the
@@ -69,6 +81,8 @@ Item {
       spy.signalName = data.tag + "Changed"
       spy.clear()
       if (data.showDate) cal.showDate = true
+      if (data.showWeeks) cal.showWeeks = true
+      if (data.today) cal.selectedDate = new Date()
       if (data.tag === "colHoliday") cal.holidays = ["3/12/"]
       if (data.tag === "colMarked") cal.markdays = ["3/13/"]
       waitForRendering(cal)
@@ -76,14 +90,127 @@ Item {
       cal[data.tag] = data.value
       compare(spy.count, 1, "notified")
       if (typeof data.value === "string") verify(Qt.colorEqual(cal[data.tag], data.value))
+      else if (data.value instanceof Date) compare(cal[data.tag].getTime(), data.value.getTime())
+      else if (Array.isArray(data.value)) compare(Array.from(cal[data.tag]), data.value)
       else compare(cal[data.tag], data.value)
       cal[data.tag] = data.value
       compare(spy.count, 1, "an unchanged value notifies nothing")
       waitForRendering(cal)
       if (data.shows !== false) verify(!picture.equals(grabImage(cal)), "repainted")
       cal[data.tag] = before
+      cal.showWeeks = false
       if (data.tag === "colHoliday" || data.tag === "holidays") cal.holidays = []
       if (data.tag === "colMarked" || data.tag === "markdays") cal.markdays = []
+    }
+
+    function test_new_properties_read_their_defaults() {
+      compare(cal.firstDayOfWeek, Qt.Sunday)
+      compare(cal.minimalDaysInFirstWeek, 3)
+      compare(Array.from(cal.weekendDays), [Qt.Saturday, Qt.Sunday])
+      same(cal.minimumDate, 1, 1, 1)
+      same(cal.maximumDate, 9999, 12, 31)
+      compare(cal.showToday, false)
+      compare(cal.dayNameFormat, CalendarPanel.LeadingChars)
+    }
+
+    // A change notifies every property it alters, once each: germanDate brings its week rule; a
+    // minimum after the maximum moves the maximum, and the selected date into the range.
+    SignalSpy { id: firstDaySpy; target: cal; signalName: "firstDayOfWeekChanged" }
+    SignalSpy { id: minimalSpy; target: cal; signalName: "minimalDaysInFirstWeekChanged" }
+    SignalSpy { id: maximumSpy; target: cal; signalName: "maximumDateChanged" }
+    SignalSpy { id: minimumSpy; target: cal; signalName: "minimumDateChanged" }
+    function test_changes_notify_what_they_alter() {
+      firstDaySpy.clear()
+      minimalSpy.clear()
+      cal.germanDate = true
+      compare([firstDaySpy.count, minimalSpy.count], [1, 1])
+      compare([cal.firstDayOfWeek, cal.minimalDaysInFirstWeek], [Qt.Monday, 4])
+      compare(cal.weekNumber(day(2024, 3, 10)), 10)
+      cal.germanDate = false
+      compare([firstDaySpy.count, minimalSpy.count], [2, 2])
+
+      cal.maximumDate = day(2024, 3, 20)
+      maximumSpy.clear()
+      minimumSpy.clear()
+      cal.minimumDate = day(2024, 3, 25)
+      compare([minimumSpy.count, maximumSpy.count, selectedSpy.count], [1, 1, 1])
+      same(cal.maximumDate, 2024, 3, 25)
+      same(cal.selectedDate, 2024, 3, 25)
+      ignoreWarning(/maximumDate .* is outside/)
+      cal.maximumDate = new Date(10000, 0, 1)
+      compare(maximumSpy.count, 1, "a refused date notifies nothing")
+      cal.setDateRange(day(2024, 1, 1), day(2024, 12, 31))
+      compare([minimumSpy.count, maximumSpy.count], [2, 2])
+      same(cal.minimumDate, 2024, 1, 1)
+      cal.setDateRange(day(1, 1, 1), day(9999, 12, 31))
+      same(cal.minimumDate, 1, 1, 1)
+    }
+
+    function test_refused_values_data() {
+      return [
+        { tag: "firstDayOfWeek", value: 0, warning: /firstDayOfWeek 0 is no weekday/ },
+        { tag: "minimalDaysInFirstWeek", value: 8, warning: /outside 1..7/ },
+        { tag: "weekendDays", value: [Qt.Sunday, 9], warning: /weekendDays holds 9/ },
+        { tag: "dayNameFormat", value: 7, warning: /none of the four formats/ },
+      ]
+    }
+    function test_refused_values(data) {
+      var before = JSON.stringify(cal[data.tag])
+      propertySpy.signalName = data.tag + "Changed"
+      propertySpy.clear()
+      ignoreWarning(data.warning)
+      cal[data.tag] = data.value
+      compare(JSON.stringify(cal[data.tag]), before)
+      compare(propertySpy.count, 0)
+    }
+
+    SignalSpy { id: decorationSpy; target: cal; signalName: "dateDecorationsChanged" }
+    // A decoration is drawn on its day and read back with every key; an empty object takes it
+    // away again, to the very picture before.
+    function test_decoration_shows_and_reads_back() {
+      waitForRendering(cal)
+      var plain = grabImage(cal)
+      decorationSpy.clear()
+      cal.setDateDecoration(day(2024, 3, 12), { background: "#ffff00", badge: "7", bold: true })
+      compare(decorationSpy.count, 1)
+      waitForRendering(cal)
+      verify(!plain.equals(grabImage(cal)), "drawn")
+      var d = cal.dateDecoration(day(2024, 3, 12))
+      verify(Qt.colorEqual(d.background, "#ffff00"))
+      compare([d.bold, d.italic, d.badge, d.mark, d.selectable], [true, false, "7", CalendarPanel.Badge, true])
+      compare(d.foreground, undefined, "no colour of its own")
+      compare(Object.keys(cal.dateDecoration(day(2024, 3, 13))).length, 0)
+      cal.setDateDecoration(day(2024, 3, 12), {})
+      compare(decorationSpy.count, 2)
+      compare(Object.keys(cal.dateDecoration(day(2024, 3, 12))).length, 0)
+      waitForRendering(cal)
+      verify(plain.equals(grabImage(cal)), "taken away")
+    }
+
+    function test_decoration_unselectable_day() {
+      cal.setDateDecoration(day(2024, 3, 11), { selectable: false, description: "closed" })
+      keyClick(Qt.Key_Right)
+      verify(cal.selectedDate.getDate() !== 11, "the day is passed over or refused")
+      cal.clearDateDecorations()
+      compare(Object.keys(cal.dateDecoration(day(2024, 3, 11))).length, 0)
+    }
+
+    function test_decoration_refused_data() {
+      return [
+        { tag: "unknown key", value: { colour: "red" }, warning: /has no "colour"/ },
+        { tag: "no colour", value: { foreground: "nonsense" }, warning: /foreground cannot be/ },
+        { tag: "no flag", value: { bold: "yes" }, warning: /bold cannot be/ },
+        { tag: "no mark", value: { mark: 9 }, warning: /mark cannot be/ },
+      ]
+    }
+    function test_decoration_refused(data) {
+      cal.setDateDecoration(day(2024, 3, 14), { italic: true })
+      decorationSpy.clear()
+      ignoreWarning(data.warning)
+      cal.setDateDecoration(day(2024, 3, 14), data.value)
+      compare(decorationSpy.count, 0)
+      compare(cal.dateDecoration(day(2024, 3, 14)).italic, true, "the one before stays")
+      cal.clearDateDecorations()
     }
 
     function test_selectedDate_signals() {
