@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
@@ -145,6 +146,73 @@ TEST_P(DestroyingSlot, EndsWhatRaisedItCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, DestroyingSlot, testing::ValuesIn(DestroyingSlots),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The first object of that role below the interface, searched breadth first.
+QAccessibleInterface* FindRole(QAccessibleInterface* root, QAccessible::Role role) {
+  std::vector<QAccessibleInterface*> queue{root};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (queue[i]->role() == role) return queue[i];
+    for (int c = 0; c < queue[i]->childCount(); ++c)
+      if (QAccessibleInterface* child = queue[i]->child(c)) queue.push_back(child);
+  }
+  return nullptr;
+}
+
+// The window's accessible tree holds the item as the panel's table, as the widget's tree does:
+// its caption, week rows, named day cells at their places on the screen, the selected day, and
+// a press on a cell that selects its day.
+class QuickAccessibility : public TQuickFixture {
+ protected:
+  QuickAccessibility() { vcl::LongMonthNames[3] = "March"; }
+  ~QuickAccessibility() override { vcl::LongMonthNames = FMonths; }
+
+ private:
+  const vcl::TIndexed<std::string, 1, 12> FMonths = vcl::LongMonthNames;
+};
+
+TEST_F(QuickAccessibility, TheWindowHoldsTheItemAsThePanelsTable) {
+  auto* item = qobject_cast<calpanel::quick::CalendarPanel*>(Make("width: 200; height: 180"));
+  ASSERT_TRUE(item);
+  item->setSelectedDate(QDate(2024, 3, 10));
+  item->setShowWeeks(true);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_TRUE(root);
+  QAccessibleInterface* table = FindRole(root, QAccessible::Table);
+  ASSERT_TRUE(table) << "no table in the window's tree";
+  EXPECT_EQ(table->object(), item);
+  EXPECT_EQ(table->parent(), root);
+  EXPECT_EQ(table->text(QAccessible::Name), "March 2024");
+  ASSERT_TRUE(table->tableInterface());
+  EXPECT_EQ(table->tableInterface()->rowDescription(0), "CW 9");
+  int cells = 0;
+  for (int i = 0; i < table->childCount(); ++i) {
+    QAccessibleInterface* cell = table->child(i);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->parent(), table);
+    EXPECT_EQ(table->indexOfChild(cell), i);
+    cells += cell->role() == QAccessible::Cell;
+  }
+  EXPECT_EQ(cells, 42) << "March 2024 with its neighbours' days";
+
+  item->setSelectedDate(QDate(2024, 3, 21));
+  const QList<QAccessibleInterface*> selected = table->tableInterface()->selectedCells();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0]->text(QAccessible::Name), "Thursday, 21 March 2024");
+  const QRect itemOnScreen(item->mapToGlobal(QPointF(0, 0)).toPoint(), QSize(200, 180));
+  EXPECT_TRUE(itemOnScreen.contains(selected[0]->rect())) << "the cell lies on the item";
+  EXPECT_EQ(table->childAt(selected[0]->rect().center().x(), selected[0]->rect().center().y()),
+            selected[0]);
+
+  item->forceActiveFocus();
+  EXPECT_EQ(table->focusChild(), selected[0]) << "the selected day has the keys";
+  QAccessibleInterface* other = table->tableInterface()->cellAt(1, 2);  // Tuesday 5 March
+  ASSERT_TRUE(other && other->actionInterface());
+  other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(item->selectedDate(), QDate(2024, 3, 5));
+  delete item;
+}
 
 std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)

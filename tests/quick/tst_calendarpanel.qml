@@ -303,6 +303,10 @@ Item {
       same(cal.selectedDate, data.to[0], data.to[1], data.to[2])
     }
 
+    function test_accessible_as_a_table() {
+      compare(cal.Accessible.role, Accessible.Table)
+    }
+
     function test_implicit_size_in_a_layout() {
       compare(cal.implicitWidth, 160)
       compare(cal.implicitHeight, 160)

@@ -15,6 +15,7 @@
 #include "calpanel/vcl/qt/CrispIcon.h"
 #include "calpanel/vcl/qt/HostBridge.h"
 #include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/QuickAccessible.h"
 
 namespace vcl {
 
@@ -280,6 +281,10 @@ std::unique_ptr<THostBridge> TQuickHostItem::MakeWindow(TCustomControl& control)
   return bridge;
 }
 
+TCustomControl* TQuickHostItem::Control() const {
+  return FBridge ? &FBridge->Control() : nullptr;
+}
+
 void TQuickHostItem::Schedule() {
   polish();
   update();
@@ -300,9 +305,22 @@ void TQuickHostItem::geometryChange(const QRectF& newGeometry, const QRectF& old
   FBridge->Control().SetBounds(0, 0, extent(newGeometry.width()), extent(newGeometry.height()));
 }
 
+// The accessible table is shown once QML has made the item (its engine gives an item it makes
+// the engine's own data after the constructor, which would lose what the constructor attached),
+// or once an item made in C++ is placed in a scene.
+void TQuickHostItem::ShowAccessible() {
+  if (FBridge && FBridge->Control().GetAccessibleTable()) ShowAccessibleTable(*this);
+}
+
+void TQuickHostItem::componentComplete() {
+  QQuickItem::componentComplete();
+  ShowAccessible();
+}
+
 void TQuickHostItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
   if (change == ItemSceneChange) FollowWindow(value.window);
+  if (change == ItemSceneChange && value.window && isComponentComplete()) ShowAccessible();
   if (FBridge && (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged))
     Schedule();
 }

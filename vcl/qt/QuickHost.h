@@ -25,9 +25,12 @@ class TQuickHostItem : public QQuickItem {
   // The window of a control that this item shows, for the control's CreateHost. The item
   // outlives the window (it owns the control).
   std::unique_ptr<THostBridge> MakeWindow(TCustomControl& control);
+  // The control whose window this item is; nullptr before it has one and after it has gone.
+  TCustomControl* Control() const;
 
  protected:
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void componentComplete() override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
   void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
@@ -44,6 +47,7 @@ class TQuickHostItem : public QQuickItem {
   void Schedule();
   // Follows the window's screen, whose ratio the surface is painted at.
   void FollowWindow(QQuickWindow* window);
+  void ShowAccessible();
   TQuickBridge* FBridge = nullptr;
   QMetaObject::Connection FScreenChange;
 };
