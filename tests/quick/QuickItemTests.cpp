@@ -205,6 +205,9 @@ TEST_F(QuickAccessibility, TheWindowHoldsTheItemAsThePanelsTable) {
   EXPECT_EQ(table->childAt(selected[0]->rect().center().x(), selected[0]->rect().center().y()),
             selected[0]);
 
+  item->setDateDecoration(QDate(2024, 3, 21), {{"description", "Closed"}});
+  EXPECT_TRUE(selected[0]->text(QAccessible::Description).contains("Closed"));
+
   item->forceActiveFocus();
   EXPECT_EQ(table->focusChild(), selected[0]) << "the selected day has the keys";
   QAccessibleInterface* other = table->tableInterface()->cellAt(1, 2);  // Tuesday 5 March
@@ -212,6 +215,65 @@ TEST_F(QuickAccessibility, TheWindowHoldsTheItemAsThePanelsTable) {
   other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(item->selectedDate(), QDate(2024, 3, 5));
   delete item;
+}
+
+// The events that reach assistive technology, as (type, name of the object).
+std::vector<std::pair<QAccessible::Event, QString>>* Sent = nullptr;
+
+void Record(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (Sent && iface) Sent->emplace_back(event->type(), iface->text(QAccessible::Name));
+}
+
+// What the item tells assistive technology as its date moves, as the widget does: a move in the
+// month is the focus and the selection of the new day; another month is a new model and name.
+// Qt sends them only with its bridge on the accessibility bus (tests/common/a11y-bus.sh).
+class QuickAccessibleEvents : public QuickAccessibility {
+ protected:
+  void SetUp() override {
+    item = qobject_cast<calpanel::quick::CalendarPanel*>(Make("width: 200; height: 180"));
+    ASSERT_TRUE(item);
+    item->setSelectedDate(QDate(2024, 3, 20));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The bridge switches itself on once it has found the bus that a11y-bus.sh starts.
+    const bool onTheBus = std::getenv("CALPANEL_A11Y_BUS");
+    if (onTheBus) (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    if (!QAccessible::isActive()) {
+      if (onTheBus) FAIL() << "Qt's accessibility bridge did not start";
+      GTEST_SKIP() << "no accessibility bridge is active";
+    }
+    item->forceActiveFocus();
+    ASSERT_TRUE(QAccessible::queryAccessibleInterface(item));
+    Sent = &sent;
+    previous = QAccessible::installUpdateHandler(Record);
+  }
+  void TearDown() override {
+    if (Sent) QAccessible::installUpdateHandler(previous);
+    Sent = nullptr;
+    delete item;
+  }
+  calpanel::quick::CalendarPanel* item = nullptr;
+  std::vector<std::pair<QAccessible::Event, QString>> sent;
+  QAccessible::UpdateHandler previous = nullptr;
+};
+
+TEST_F(QuickAccessibleEvents, MovesSendTheFocusSelectionAndModelAsTheWidgetDoes) {
+  using TSent = std::vector<std::pair<QAccessible::Event, QString>>;
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(sent, (TSent{{QAccessible::Focus, "Thursday, 21 March 2024"},
+                         {QAccessible::Selection, "Thursday, 21 March 2024"}}));
+  sent.clear();
+  QTest::keyClick(&window, Qt::Key_PageDown);
+  EXPECT_EQ(sent, (TSent{{QAccessible::TableModelChanged, "April 2024"},
+                         {QAccessible::NameChanged, "April 2024"},
+                         {QAccessible::Focus, "Sunday, 21 April 2024"},
+                         {QAccessible::Selection, "Sunday, 21 April 2024"}}));
+  sent.clear();
+  item->setFocus(false);
+  item->setSelectedDate(QDate(2024, 4, 5));
+  EXPECT_EQ(sent, (TSent{{QAccessible::Selection, "Friday, 5 April 2024"}}))
+      << "no focus event without the keys";
 }
 
 std::size_t HeapInUse() {
