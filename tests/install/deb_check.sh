@@ -3,8 +3,9 @@
 # information; installed with apt-get on a throwaway root (an overlay over this machine's own
 # root, its changes in memory and gone at the end: this machine's /usr is not touched), the
 # example builds there against /usr with find_package and with pkg-config and runs on Xvfb, the
-# Python module (where built) imports, and Designer opens the plugin from Qt's own plugin
-# folder, without QT_PLUGIN_PATH.
+# QML example (where the QML module is built) too, its module found in Qt's own QML folder
+# without QML_IMPORT_PATH, the Python module (where built) imports, and Designer opens the plugin
+# from Qt's own plugin folder, without QT_PLUGIN_PATH.
 # Exits 77 (skipped), saying why, when the machine gives no throwaway root.
 # Usage: deb_check.sh RELEASE-BUILD-DIR SOURCE-DIR
 set -uo pipefail
@@ -26,6 +27,14 @@ if [ "${1:-}" = --inside ]; then
   echo "installed: $(ls /mnt/debs)"
   bash "$source/tests/common/xvfb-run.sh" bash "$source/tests/install/example_against.sh" /usr \
     "$source" || fail "the example against the installed packages"
+  if ls /mnt/debs/qml6-module-calendarpanel_*.deb >/dev/null 2>&1; then
+    [ -n "$(find /usr/lib -path '*/qt6/qml/CalendarPanel/qmldir')" ] ||
+      fail "the QML module is not in Qt's QML folder"
+    env -u QML_IMPORT_PATH bash "$source/tests/common/xvfb-run.sh" \
+      bash "$source/tests/install/quick_example_against.sh" /usr "$source" - ||
+      fail "the QML example against the installed packages"
+    echo "the QML module loads from its package into the QML example"
+  fi
   if ls /mnt/debs/python3-calendarpanel_*.deb >/dev/null 2>&1; then
     QT_QPA_PLATFORM=offscreen python3 -c 'from PyQt6.QtWidgets import QApplication
 from calendarpanel import CalendarPanel
@@ -88,4 +97,4 @@ unshare --mount --propagation private bash -c '
 status=$?
 [ $status -eq 90 ] && skip "no overlay over this machine's root"
 [ $status -eq 0 ] || fail "on the throwaway root (exit $status)"
-echo "PASS: the Debian packages install on a throwaway root; the example and Designer use them"
+echo "PASS: the Debian packages install on a throwaway root; the examples and Designer use them"

@@ -29,24 +29,5 @@ cmake --install "$build" --prefix "$work/component" --component quick >/dev/null
 [ -e "$work/component/$qml/CalendarPanel/qmldir" ] || fail "the quick component lacks the module"
 [ -e "$work/component/lib/libCalendarPanelWidget.so" ] && fail "the quick component holds the widget"
 
-cp -r "$source/examples/quick" "$work/example"
-cmake -S "$work/example" -B "$work/example-build" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 || fail "configure: $(cat "$work/configure.log")"
-cmake --build "$work/example-build" -j 2 >"$work/build.log" 2>&1 || fail "build: $(cat "$work/build.log")"
-app=$work/example-build/calendar_quick
-
-export QML_IMPORT_PATH=$prefix/$qml
-"$app" 2024-03-10 >"$work/out" 2>"$work/err" &
-app_pid=$!
-win=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-[ -n "$win" ] || fail "no window of the example: $(cat "$work/err")"
-timeout 10 xdotool windowfocus --sync "$win" || fail "cannot focus the window"
-sleep 0.3
-xdotool key --delay 50 Right Down Escape
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app_pid" 2>/dev/null && fail "the example did not end after Escape"
-wait "$app_pid"
-status=$?
-[ "$status $(cat "$work/out")" = "0 2024-03-18" ] ||
-  fail "Right, Down, Escape gave status $status, '$(cat "$work/out")': $(cat "$work/err")"
+bash "$(dirname "$0")/quick_example_against.sh" "$prefix" "$source" "$qml" || exit 1
 echo "PASS: the QML module installed into $prefix, the example built against it and driven by keys"
