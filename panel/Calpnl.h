@@ -216,6 +216,10 @@ class TCalenPnl : public vcl::TCustomPanel {
   void RefreshDecorations(TDateTime first, TDateTime last);
   // The decoration a grid cell shows, set or provided; nullptr when it has none.
   const TDayDecoration* GetCellDecoration(int index) const;
+  // The tooltip of a grid cell: its decoration's hint, else, for a day of the shown month, the
+  // recurring list that holds it ("Holiday", "Marked day"; German with GermanDate); empty when
+  // it has none.
+  std::string GetCellHint(int index) const;
   // Whether the date can be chosen: in the range and not decorated as unavailable.
   bool IsDateSelectable(TDateTime date) const;
 

@@ -110,6 +110,17 @@ const TDayDecoration* TCalenPnl::GetCellDecoration(int index) const {
   return FCellDecorations[index];
 }
 
+std::string TCalenPnl::GetCellHint(int index) const {
+  if (index < 1 || index > 42 || FGrid.Cells[index].Kind == calendar::TCellKind::Empty) return {};
+  if (const TDayDecoration* d = GetCellDecoration(index); d && !d->Hint.empty()) return d->Hint;
+  if (FGrid.Cells[index].Kind != calendar::TCellKind::ShownMonth) return {};
+  const std::string day(FGrid.DayText(index));
+  if (CheckHoliday(GetHolidays(), day, GetMonth())) return FGermanDate ? "Feiertag" : "Holiday";
+  if (CheckHoliday(GetMarkdays(), day, GetMonth()))
+    return FGermanDate ? "Markierter Tag" : "Marked day";
+  return {};
+}
+
 // A date of another month than the shown one is looked up among those set; the provider is
 // asked only for the shown month.
 bool TCalenPnl::IsDateSelectable(TDateTime date) const {

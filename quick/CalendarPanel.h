@@ -52,6 +52,7 @@ class CalendarPanel : public vcl::TQuickHostItem {
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
   Q_PROPERTY(DayNameFormat dayNameFormat READ dayNameFormat WRITE setDayNameFormat NOTIFY
                  dayNameFormatChanged)
+  Q_PROPERTY(QString hoveredToolTip READ hoveredToolTip NOTIFY hoveredToolTipChanged)
 
  public:
   // Leading characters of each day name in the day header.
@@ -143,6 +144,10 @@ class CalendarPanel : public vcl::TQuickHostItem {
   // The date's decoration with every key, or an empty object when it has none.
   Q_INVOKABLE QVariantMap dateDecoration(QDate date) const;
   Q_INVOKABLE void clearDateDecorations();
+  // The tooltip of the day under the hovering mouse, for a ToolTip to show: its decoration's
+  // toolTip, else "Holiday" or "Marked day" for a day of the lists; empty elsewhere and once
+  // the mouse has left the item.
+  QString hoveredToolTip() const { return FHoveredToolTip; }
 
  signals:
   // The panel raised its date-change event: a tap on a day, a month button, a setter.
@@ -170,6 +175,12 @@ class CalendarPanel : public vcl::TQuickHostItem {
   void dayNameFormatChanged();
   // A date's decoration was set or cleared.
   void dateDecorationsChanged();
+  void hoveredToolTipChanged();
+
+ protected:
+  void hoverEnterEvent(QHoverEvent* event) override;
+  void hoverMoveEvent(QHoverEvent* event) override;
+  void hoverLeaveEvent(QHoverEvent* event) override;
 
  private:
   class Panel;
@@ -181,6 +192,9 @@ class CalendarPanel : public vcl::TQuickHostItem {
   std::unique_ptr<Panel> FPanel;
   QDate FSelected;
   QTimer* FTodayTimer;  // asks the panel every minute whether the day has changed
+  QString FHoveredToolTip;
+  void setHoveredToolTip(const QString& text);
+  void noteHover(QPointF position);
 };
 
 }  // namespace calpanel::quick

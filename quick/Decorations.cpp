@@ -2,6 +2,8 @@
 // decoration, and back.
 #include <QColor>
 #include <QGuiApplication>
+#include <QHoverEvent>
+#include <QPointer>
 #include <optional>
 
 #include "CalendarPanel.h"
@@ -131,6 +133,34 @@ void CalendarPanel::clearDateDecorations() {
   if (panel()->GetDayDecorations().empty()) return;
   panel()->ClearDayDecorations();
   emit dateDecorationsChanged();
+}
+
+void CalendarPanel::setHoveredToolTip(const QString& text) {
+  if (text == FHoveredToolTip) return;
+  FHoveredToolTip = text;
+  emit hoveredToolTipChanged();
+}
+
+void CalendarPanel::noteHover(QPointF position) {
+  const QPoint p = position.toPoint();
+  const int index = panel()->GetIndexFromPoint(p.x(), p.y());
+  setHoveredToolTip(QString::fromStdString(panel()->GetCellHint(index)));
+}
+
+void CalendarPanel::hoverEnterEvent(QHoverEvent* event) {
+  vcl::TQuickHostItem::hoverEnterEvent(event);
+  noteHover(event->position());
+}
+
+void CalendarPanel::hoverMoveEvent(QHoverEvent* event) {
+  const QPointer<CalendarPanel> alive(this);  // a handler of the panel's mouse move may end it
+  vcl::TQuickHostItem::hoverMoveEvent(event);
+  if (alive) noteHover(event->position());
+}
+
+void CalendarPanel::hoverLeaveEvent(QHoverEvent* event) {
+  vcl::TQuickHostItem::hoverLeaveEvent(event);
+  setHoveredToolTip({});
 }
 
 }  // namespace calpanel::quick

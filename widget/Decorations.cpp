@@ -143,19 +143,10 @@ bool DayToolTips::eventFilter(QObject* watched, QEvent* event) {
   auto* help = static_cast<QHelpEvent*>(event);
   const Calpnl::TCalenPnl& panel = *m_calendar.panel();
   const int index = panel.GetIndexFromPoint(help->pos().x(), help->pos().y());
-  const calendar::TMonthGrid& grid = panel.GetMonthGrid();
-  if (index < 1 || index > 42 || grid.Cells[index].Kind == calendar::TCellKind::Empty)
+  if (index < 1 || index > 42 ||
+      panel.GetMonthGrid().Cells[index].Kind == calendar::TCellKind::Empty)
     return QObject::eventFilter(watched, event);
-  QString text;
-  const bool german = panel.GetGermanDate();
-  const std::string day(grid.DayText(index));
-  const bool shown = grid.Cells[index].Kind == calendar::TCellKind::ShownMonth;
-  if (const Calpnl::TDayDecoration* d = panel.GetCellDecoration(index); d && !d->Hint.empty())
-    text = QString::fromStdString(d->Hint);
-  else if (shown && panel.CheckHoliday(panel.GetHolidays(), day, panel.GetMonth()))
-    text = german ? QStringLiteral("Feiertag") : QStringLiteral("Holiday");
-  else if (shown && panel.CheckHoliday(panel.GetMarkdays(), day, panel.GetMonth()))
-    text = german ? QStringLiteral("Markierter Tag") : QStringLiteral("Marked day");
+  const QString text = QString::fromStdString(panel.GetCellHint(index));
   if (text.isEmpty()) {
     QToolTip::hideText();
     event->ignore();

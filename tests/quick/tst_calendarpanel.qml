@@ -277,6 +277,29 @@ Item {
       compare(dateSpy.count, 2)
     }
 
+    // The hovered day's tooltip: its decoration's, else its list's; none once the mouse leaves.
+    function dateAt(p) {
+      mouseClick(cal, p.x, p.y)
+      return cal.selectedDate
+    }
+    function test_hovered_tooltip() {
+      var holiday = cellPoint(3, 2), decorated = cellPoint(3, 3), plain = cellPoint(4, 3)
+      var h = dateAt(holiday)
+      cal.holidays = [(h.getMonth() + 1) + "/" + h.getDate() + "/"]
+      cal.setDateDecoration(dateAt(decorated), { toolTip: "Bookings" })
+      mouseMove(cal, holiday.x, holiday.y)
+      compare(cal.hoveredToolTip, "Holiday")
+      mouseMove(cal, decorated.x, decorated.y)
+      compare(cal.hoveredToolTip, "Bookings")
+      mouseMove(cal, plain.x, plain.y)
+      compare(cal.hoveredToolTip, "")
+      mouseMove(cal, decorated.x, decorated.y)
+      mouseMove(root, root.width - 5, root.height - 5)
+      compare(cal.hoveredToolTip, "", "the mouse has left")
+      cal.holidays = []
+      cal.clearDateDecorations()
+    }
+
     function test_month_buttons_data() {
       return [
         { tag: "previous", x: 18, to: [2024, 2, 10] },
