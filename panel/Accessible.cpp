@@ -43,13 +43,26 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
         date > vcl::EncodeDate(9999, 12, 31))
       return cell;
     cell.Offered = true;
-    const vcl::TLocaleNames* names = FPanel.GetLocaleNames();
-    cell.Name = names ? vcl::FormatDateTime(FPanel.GetLongDateFormat(), date, *names)
-                      : vcl::FormatDateTime(vcl::LongDateFormat(), date);
-    cell.Selectable = kind == calendar::TCellKind::ShownMonth && !FPanel.IsCellUnavailable(index);
-    cell.Selected = cell.Selectable && index == FPanel.GetIndexFromDate();
+    cell.Name = LongDate(date);
+    const bool unavailable = FPanel.IsCellUnavailable(index);
+    cell.Selectable = !unavailable && (kind == calendar::TCellKind::ShownMonth ||
+                                       (FPanel.GetNeighbourDaysSelectable() &&
+                                        FPanel.GetSelectionMode() != TSelectionMode::smNone));
+    cell.Selected = !unavailable && FPanel.IsCellSelected(index);
+    cell.Current =
+        FPanel.GetSelectionMode() != TSelectionMode::smNone && index == FPanel.GetIndexFromDate();
     cell.Rect = FPanel.GetRectFromIndex(index);
     return cell;
+  }
+
+  // A range: "10 March 2024 to 14 March 2024, 5 days".
+  std::string SelectionSummary() const override {
+    if (FPanel.GetSelectionMode() != TSelectionMode::smRange) return {};
+    const TDateTime start = *FPanel.GetSelectionStart(), end = *FPanel.GetSelectionEnd();
+    const auto days = static_cast<int>(end - start) + 1;
+    const std::string length = vcl::IntToStr(days) + (German() ? (days == 1 ? " Tag" : " Tage")
+                                                               : (days == 1 ? " day" : " days"));
+    return LongDate(start) + (German() ? " bis " : " to ") + LongDate(end) + ", " + length;
   }
 
   std::string CellDescription(int row, int column) const override {
@@ -79,6 +92,11 @@ class TCalenPnlTable : public vcl::TAccessibleTable {
   }
 
  private:
+  std::string LongDate(TDateTime date) const {
+    const vcl::TLocaleNames* names = FPanel.GetLocaleNames();
+    return names ? vcl::FormatDateTime(FPanel.GetLongDateFormat(), date, *names)
+                 : vcl::FormatDateTime(vcl::LongDateFormat(), date);
+  }
   // A decorated day's own description comes last.
   std::string WithDescription(std::string text, int index) const {
     const TDayDecoration* decoration = FPanel.GetCellDecoration(index);

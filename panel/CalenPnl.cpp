@@ -122,17 +122,24 @@ void TCalenPnl::SetColMarked(TColor value) {
   if (Change(FColMarked, value)) Refresh();
 }
 
+// In smRange and smNone the buttons move the page alone, keeping the range.
 void TCalenPnl::DecMonth(vcl::TObject*) {
   Word key = vcl::VK_PRIOR;
   const vcl::TDestroyGuard guard(*this);  // an overridden KeyDown may destroy the panel
-  KeyDown(key, {});
+  if (FSelectionMode == TSelectionMode::smSingle)
+    KeyDown(key, {});
+  else
+    StepPage(-1);
   if (!guard.Destroyed()) DateChange();
 }
 
 void TCalenPnl::IncMonth(vcl::TObject*) {
   Word key = vcl::VK_NEXT;
   const vcl::TDestroyGuard guard(*this);  // an overridden KeyDown may destroy the panel
-  KeyDown(key, {});
+  if (FSelectionMode == TSelectionMode::smSingle)
+    KeyDown(key, {});
+  else
+    StepPage(1);
   if (!guard.Destroyed()) DateChange();
 }
 

@@ -13,6 +13,7 @@
 #include "calpanel/calendar/Convention.h"
 #include "calpanel/calendar/KeyMoves.h"
 #include "calpanel/calendar/MonthGrid.h"
+#include "calpanel/calendar/PageMoves.h"
 #include "calpanel/panel/CalendarLayout.h"
 #include "calpanel/panel/Decorations.h"
 #include "calpanel/vcl/Accessibility.h"
@@ -49,6 +50,14 @@ enum class TLocaleSource : std::uint8_t { Process, Window };
 // own way), or the locale's narrow (without them, the first character), short or long names
 // whole. Scripts whose short names share their first letters need one of the last three.
 enum class TDayNameFormat : std::uint8_t { dnLeading, dnNarrow, dnShort, dnLong };
+
+// How the panel takes dates. smSingle: one selected date, the panel's own way. smRange: the days
+// from a start to an end, extended from an anchor by Shift with the keys and the mouse and by
+// dragging. smNone: the panel shows months and takes no date; every key browses months.
+enum class TSelectionMode : std::uint8_t { smNone, smSingle, smRange };
+
+// An event about one day: a press on it, or its activation (a double click, Return or Enter).
+using TDateEvent = std::function<void(vcl::TObject* Sender, TDateTime Date)>;
 
 // Days of the months 1..12 in a common year; the leap day is added by DaysInMonth.
 extern const vcl::TIndexed<int, 1, 12> DAYS_IN_MONTH;
@@ -223,6 +232,56 @@ class TCalenPnl : public vcl::TCustomPanel {
   // Whether the date can be chosen: in the range and not decorated as unavailable.
   bool IsDateSelectable(TDateTime date) const;
 
+  // Selection modes and ranges (panel/Selection.cpp). A range holds whole days of MinDate..
+  // MaxDate that are not unavailable, at most MaxRangeLength of them (0: no limit). The current
+  // date (CalendarDate) fixes the shown month in every mode: in smSingle it is the selected date,
+  // in smRange the day the keys move from (a range end after each key or press), in smNone the
+  // day the month keys step from. Changing the mode starts with the current date selected.
+  TSelectionMode GetSelectionMode() const { return FSelectionMode; }
+  // A value other than the three modes raises ERangeError.
+  void SetSelectionMode(TSelectionMode value);
+  // The first and the last selected day: the selected date twice in smSingle, none in smNone.
+  std::optional<TDateTime> GetSelectionStart() const;
+  std::optional<TDateTime> GetSelectionEnd() const;
+  // Selects the days from one date to the other (in either order) in smRange, with the start as
+  // the anchor and the end as the current date, and raises OnDateChange. Refused with the warning
+  // beep in the other modes and where the days cannot form a range; false then.
+  bool SetSelectedRange(TDateTime first, TDateTime last);
+  // Whether the days between the two dates, both included, can form a range.
+  bool IsRangeSelectable(TDateTime first, TDateTime last) const;
+  int GetMaxRangeLength() const { return FMaxRangeLength; }
+  // A negative value raises ERangeError; a shorter limit cuts the range after its start.
+  void SetMaxRangeLength(int days);
+  // Whether a grid cell shows a selected day.
+  bool IsCellSelected(int index) const;
+  // A press on a day of a neighbouring month goes to that day (not in smNone). Off by default.
+  bool GetNeighbourDaysSelectable() const { return FNeighbourDaysSelectable; }
+  void SetNeighbourDaysSelectable(bool value) { FNeighbourDaysSelectable = value; }
+  // A press on a day that can be chosen, in every mode, after its selection and OnDateChange.
+  void SetOnDayClick(TDateEvent handler) { FOnDayClick = std::move(handler); }
+  // A double click on such a day, or Return or Enter (smSingle and smRange: the current date).
+  // Return and Enter are not consumed: a dialog's default button still gets them.
+  void SetOnDayActivate(TDateEvent handler) { FOnDayActivate = std::move(handler); }
+
+  // The shown month (page). Moving the page moves the current date to the same day of the other
+  // month, or as far before its end where that month is shorter (as the month buttons do); in
+  // smSingle that is a date change with OnDateChange, in the other modes the range stays. Where
+  // that day cannot be selected the nearest one of the month that can is taken; a month with
+  // none, or beyond 0001..9999, is refused with the warning beep.
+  int GetYearShown() const { return FYear; }
+  int GetMonthShown() const { return FMonth; }
+  bool SetCurrentPage(int year, int month);
+  void ShowNextMonth();
+  void ShowPreviousMonth();
+  void ShowNextYear();
+  void ShowPreviousYear();
+  // The month of the selection's start (smRange) or of the selected date; none in smNone.
+  void ShowSelectedDate();
+  void ShowToday();
+  // One month per notch (120), earlier months upwards; a year with Ctrl. Smaller steps of
+  // high-resolution wheels add up; a turn the other way starts afresh.
+  bool DoMouseWheel(vcl::TShiftState Shift, int WheelDelta, int X, int Y) override;
+
   // Painting
   void Paint() override;
   void DrawMonthHeader();
@@ -269,6 +328,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   void KeyDown(Word& Key, vcl::TShiftState Shift) override;
   void MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override;
   void MouseUp(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override;
+  // Dragging with the left button extends a range (smRange) over the days of the shown month.
+  void MouseMove(vcl::TShiftState Shift, int X, int Y) override;
   void DblClick() override;
   void DecMonth(vcl::TObject* Sender);
   void IncMonth(vcl::TObject* Sender);
@@ -344,6 +405,22 @@ class TCalenPnl : public vcl::TCustomPanel {
   void DrawTodayMark(int index, const TRect& rect);
   // The range as the key moves take it.
   calendar::TDateRange DateRange() const;
+  // Range selection (panel/Selection.cpp).
+  TDateTime CurrentDay() const { return static_cast<TDateTime>(vcl::DateTimeDay(FCalendarDate)); }
+  // The range from the anchor to the current date; with restart the current date is the anchor.
+  void RangeToCurrent(bool restart);
+  // The day nearest to target, from the anchor on, up to which the range may reach.
+  TDateTime FarthestRangeDay(TDateTime target) const;
+  // Moves the current date to the page, a whole repaint; false when refused or destroyed.
+  bool MovePage(calendar::TPage page);
+  bool StepPage(int months);
+  void DayClick(TDateTime date);
+  void DayActivate(TDateTime date);
+  // The colour behind a grid cell's text: the face, or the range's band or ends.
+  TColor CellBackColor(int index);
+  // The press of the mouse in smRange and smNone.
+  bool RangePress(TDateTime date, vcl::TShiftState Shift, bool left);
+
   // Moves a selected date outside the range to its nearest end, with OnDateChange; false when
   // the handler destroyed the panel.
   bool KeepDateInRange();
@@ -396,6 +473,13 @@ class TCalenPnl : public vcl::TCustomPanel {
   mutable std::array<const TDayDecoration*, 43> FCellDecorations{};
   mutable bool FCellDecorationsStale = true;
   mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked
+  TSelectionMode FSelectionMode = TSelectionMode::smSingle;
+  TDateTime FAnchor = 0, FRangeStart = 0, FRangeEnd = 0;  // whole days, smRange only
+  int FMaxRangeLength = 0;
+  bool FNeighbourDaysSelectable = false;
+  bool FDragging = false;  // the left button went down on a day in smRange
+  int FWheelRest = 0;      // the part of a notch the wheel has turned
+  TDateEvent FOnDayClick, FOnDayActivate;
 };
 
 }  // namespace Calpnl

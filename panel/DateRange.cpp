@@ -83,14 +83,19 @@ calendar::TDateRange TCalenPnl::DateRange() const {
 }
 
 // The grid is rebuilt for the new month before the event, as SetCalendarDate does.
+// A range that no longer fits starts again at the current date.
 bool TCalenPnl::KeepDateInRange() {
-  if (InDateRange(FCalendarDate)) return true;
-  FCalendarDate =
-      static_cast<TDateTime>(vcl::DateTimeDay(FCalendarDate)) < FMinDate ? FMinDate : FMaxDate;
-  SplitCalendarDate();
-  LoadDateArray();
-  FCurIndex = GetIndexFromDate();
-  return DateChange();
+  const bool inRange = InDateRange(FCalendarDate);
+  if (!inRange) {
+    FCalendarDate =
+        static_cast<TDateTime>(vcl::DateTimeDay(FCalendarDate)) < FMinDate ? FMinDate : FMaxDate;
+    SplitCalendarDate();
+    LoadDateArray();
+    FCurIndex = GetIndexFromDate();
+  }
+  if (FSelectionMode == TSelectionMode::smRange && !IsRangeSelectable(FRangeStart, FRangeEnd))
+    RangeToCurrent(true);
+  return inRange || DateChange();
 }
 
 void TCalenPnl::SetShowToday(bool value) {

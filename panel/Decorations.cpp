@@ -161,7 +161,7 @@ void TCalenPnl::DrawCellDecoration(int index, const TRect& rect) {
     canvas.Font.SetColor(color);
     canvas.Font.SetStyle(style);
   }
-  canvas.Brush.Color = decoration->BackColor.value_or(vcl::clBtnFace);
+  canvas.Brush.Color = decoration->BackColor.value_or(CellBackColor(index));
 }
 
 }  // namespace Calpnl

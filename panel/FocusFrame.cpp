@@ -6,10 +6,33 @@
 
 namespace Calpnl {
 
-// Like Refresh, it does nothing while the panel has no window.
+namespace {
+
+// LineTo leaves out its end point, so this is exactly the cell's outer ring of pixels.
+void DrawSunkenFrame(vcl::TCanvas& canvas, const TRect& rect) {
+  canvas.Pen.Color = vcl::clBtnShadow;
+  canvas.MoveTo(rect.Left, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Top);
+  canvas.LineTo(rect.Right - 1, rect.Top);
+  canvas.Pen.Color = vcl::clBtnHighlight;
+  canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+  canvas.LineTo(rect.Left, rect.Bottom - 1);
+  canvas.Pen.Color = vcl::clBlack;
+}
+
+}  // namespace
+
+// Like Refresh, it does nothing while the panel has no window. A range is painted with the
+// cells; its current date keeps the frame. Without a selection no cell is marked.
 void TCalenPnl::DrawFocusFrame(int index) {
   if (index <= 0 || index >= 42 || !HandleAllocated()) return;
   vcl::TCanvas& canvas = GetCanvas();
+  if (FSelectionMode != TSelectionMode::smSingle) {
+    if (FSelectionMode == TSelectionMode::smRange) DrawSunkenFrame(canvas, GetRectFromIndex(index));
+    if (!FPainting) ShowRects({GetRectFromIndex(index)});
+    vcl::AccessibleTableChanged(*this);
+    return;
+  }
   std::vector<TRect> changed;
   if (FPrevIndex > 0) {
     canvas.Font.SetColor(CellColor(FPrevIndex));
@@ -30,15 +53,7 @@ void TCalenPnl::DrawFocusFrame(int index) {
   DrawDayText(index, rect);
   DrawTodayMark(index, rect);
 
-  // LineTo leaves out its end point, so this is exactly the cell's outer ring of pixels.
-  canvas.Pen.Color = vcl::clBtnShadow;
-  canvas.MoveTo(rect.Left, rect.Bottom - 1);
-  canvas.LineTo(rect.Left, rect.Top);
-  canvas.LineTo(rect.Right - 1, rect.Top);
-  canvas.Pen.Color = vcl::clBtnHighlight;
-  canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
-  canvas.LineTo(rect.Left, rect.Bottom - 1);
-  canvas.Pen.Color = vcl::clBlack;
+  DrawSunkenFrame(canvas, rect);
   canvas.Font.SetStyle({});
 
   // After a key or a click the two cells go to the screen on their own; a paint shows all.

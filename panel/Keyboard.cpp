@@ -39,38 +39,74 @@ std::optional<TKeyMove> MoveOfKey(Word key) {
   }
 }
 
+// The months the keys step in smNone, where there is no date to move: the arrows and the Page
+// keys a month, End and Home a year.
+int MonthsOfKey(TKeyMove move) {
+  switch (move) {
+    case TKeyMove::DayBack:
+    case TKeyMove::WeekBack:
+    case TKeyMove::MonthBack:
+      return -1;
+    case TKeyMove::YearBack:
+      return -12;
+    case TKeyMove::YearForward:
+      return 12;
+    default:
+      return 1;
+  }
+}
+
 }  // namespace
 
-// Shift, Ctrl and Alt change nothing; keys other than the eight are ignored without a beep.
-// A move within the shown month redraws the old and the new cell, any other the whole panel.
-// Page Up and Page Down answer a failure of the platform in the move or the repaint with a
-// beep; the other keys let it pass.
+// In smSingle, Shift, Ctrl and Alt change nothing; keys other than the eight are ignored without
+// a beep. A move within the shown month redraws the old and the new cell, any other the whole
+// panel. Page Up and Page Down answer a failure of the platform in the move or the repaint with
+// a beep; the other keys let it pass. In smRange a move starts a new range at the day it reaches,
+// and with Shift extends the range from its anchor there; either repaints the whole panel.
+// Return and Enter activate the current date and go on to the parent.
 //
 // Right to left, Left and Right move the way they point on screen: Left to the next day (the
 // cell on the left), Right to the day before, as in other right-to-left calendars.
-void TCalenPnl::KeyDown(Word& Key, vcl::TShiftState) {
+void TCalenPnl::KeyDown(Word& Key, vcl::TShiftState Shift) {
+  if (Key == vcl::VK_RETURN) {
+    if (FSelectionMode != TSelectionMode::smNone) DayActivate(CurrentDay());
+    return;
+  }
   Word key = Key;
   if (FRightToLeft && (key == vcl::VK_LEFT || key == vcl::VK_RIGHT))
     key = key == vcl::VK_LEFT ? vcl::VK_RIGHT : vcl::VK_LEFT;
   const std::optional<TKeyMove> move = MoveOfKey(key);
   if (!move) return;
+  if (FSelectionMode == TSelectionMode::smNone) {
+    StepPage(MonthsOfKey(*move));
+    return;
+  }
   const std::optional<calendar::TKeyTarget> target =
       calendar::KeyTarget({FYear, FMonth, FDay}, *move, DateRange());
   if (!target) return Refuse();
+  const bool range = FSelectionMode == TSelectionMode::smRange;
+  const bool extend = range && Shift.Contains(vcl::ssShift);
+  const TDateTime to =
+      vcl::EncodeDate(static_cast<Word>(target->To.Year), static_cast<Word>(target->To.Month),
+                      static_cast<Word>(target->To.Day));
+  if (extend && !IsRangeSelectable(FAnchor, to)) return Refuse();
   const bool sameMonth = target->To.Year == FYear && target->To.Month == FMonth;
+  const auto redraw = [&] {
+    if (range) RangeToCurrent(!extend);
+    if (sameMonth && !range)
+      DrawFocusFrame(FCurIndex);
+    else
+      Refresh();
+  };
   if (*move == TKeyMove::MonthBack || *move == TKeyMove::MonthForward) {
     try {
-      if (MoveTo(*target)) Refresh();
+      if (MoveTo(*target)) redraw();
     } catch (const vcl::Exception&) {
       Refuse();
     }
     return;
   }
-  if (!MoveTo(*target)) return;
-  if (sameMonth)
-    DrawFocusFrame(FCurIndex);
-  else
-    Refresh();
+  if (MoveTo(*target)) redraw();
 }
 
 // The previous cell, year and month tell where the move's last step began, as they would after

@@ -125,8 +125,19 @@ void TCalenPnl::DrawDates() {
   canvas.Pen.Color = vcl::clBlack;
   for (int index = 1; index <= 42; ++index) {
     const TRect rect = GetRectFromIndex(index);
-    canvas.Font.SetColor(CellColor(index));
-    canvas.Font.SetStyle(CellStyle(index));
+    const TColor back = CellBackColor(index);
+    vcl::TFontStyles style = CellStyle(index);
+    if (back == vcl::clBtnFace) {
+      canvas.Font.SetColor(CellColor(index));
+    } else {
+      // A range's days stand on its band; its two ends are drawn highlighted and bold.
+      canvas.Brush.Color = back;
+      canvas.FillRect(rect);
+      const bool end = back == vcl::clHighlight;
+      canvas.Font.SetColor(end ? TextColor(vcl::clHighlightText, true) : CellColor(index));
+      if (end) style.Include(vcl::fsBold);
+    }
+    canvas.Font.SetStyle(style);
     DrawDayText(index, rect);
     DrawTodayMark(index, rect);
     canvas.Font.SetColor(vcl::clBlack);

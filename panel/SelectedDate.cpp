@@ -55,6 +55,7 @@ void TCalenPnl::SetCalendarDate(TDateTime value) {
   FCalendarDate = value;
   SplitCalendarDate();
   LoadDateArray();
+  if (FSelectionMode == TSelectionMode::smRange) RangeToCurrent(true);
   if (DateChange()) Refresh();
 }
 
@@ -80,6 +81,7 @@ void TCalenPnl::SelectDate(int year, int month, int day) {
   FMonth = month;
   FDay = day;
   FCurIndex = GetIndexFromDate();
+  if (FSelectionMode == TSelectionMode::smRange) RangeToCurrent(true);
   // The handler sees the new date on the grid of the month shown before.
   if (!DateChange()) return;
   LoadDateArray();

@@ -16,7 +16,8 @@ struct TAccessibleCell {
   std::string Name;         // what the cell says
   bool Selectable = false;  // a press on it selects it
   bool Selected = false;
-  TRect Rect;  // in client coordinates
+  bool Current = false;  // the cell the keys move from, which takes the focus
+  TRect Rect;            // in client coordinates
   bool operator==(const TAccessibleCell&) const = default;
 };
 
@@ -32,6 +33,9 @@ class TAccessibleTable {
   virtual TAccessibleCell Cell(int row, int column) const = 0;
   // What else there is to say of the cell; asked for apart, as it may cost more than the cell.
   virtual std::string CellDescription(int row, int column) const = 0;
+  // What is selected, said in words, where the selected cells alone do not say it (a range's
+  // ends and length); empty otherwise.
+  virtual std::string SelectionSummary() const { return {}; }
 };
 
 // Tells assistive technology, where it looks at the control, that the table may have changed:

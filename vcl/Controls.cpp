@@ -166,6 +166,10 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
   if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
 }
 
+bool TControl::DoMouseWheel(TShiftState, int, int, int) {
+  return false;
+}
+
 // Windowed controls.
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}

@@ -150,6 +150,9 @@ class TControl : public TComponent {
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   virtual void MouseMove(TShiftState Shift, int X, int Y);
+  // A turn of the mouse wheel, WheelDelta in eighths of a degree (120 a notch, upwards
+  // positive); true when the control used it, else it goes on to the parent.
+  virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, int X, int Y);
 
  protected:
   // Called when bounds, visibility, hint or colours change, for a backend to follow.

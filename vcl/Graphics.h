@@ -44,6 +44,8 @@ inline constexpr TColor clFuchsia = RGB(255, 0, 255);
 inline constexpr TColor clAqua = RGB(0, 255, 255);
 inline constexpr TColor clWhite = RGB(255, 255, 255);
 
+inline constexpr TColor clHighlight = SystemColor(13);
+inline constexpr TColor clHighlightText = SystemColor(14);
 inline constexpr TColor clBtnFace = SystemColor(15);
 inline constexpr TColor clBtnShadow = SystemColor(16);
 inline constexpr TColor clBtnText = SystemColor(18);

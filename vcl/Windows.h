@@ -9,6 +9,7 @@
 
 namespace vcl {
 
+inline constexpr Word VK_RETURN = 13;
 inline constexpr Word VK_PRIOR = 33;
 inline constexpr Word VK_NEXT = 34;
 inline constexpr Word VK_END = 35;

@@ -126,7 +126,7 @@ QAccessible::State TAccessibleDay::state() const {
   state.invisible = !cell.Offered;
   state.selectable = state.focusable = cell.Selectable;
   state.selected = cell.Selected;
-  state.focused = cell.Selected && FTable.HasKeys();
+  state.focused = cell.Current && FTable.HasKeys();
   return state;
 }
 
@@ -236,6 +236,13 @@ QList<QAccessibleInterface*> TCalendarTable::SelectedCells() const {
   return cells;
 }
 
+QAccessibleInterface* TCalendarTable::CurrentCell() const {
+  const TAccessibleTable* table = Table();
+  for (const auto& [row, column] : Offered())
+    if (table->Cell(row, column).Current) return Day(row, column);
+  return nullptr;
+}
+
 QString TCalendarTable::ColumnDescription(int column) const {
   const TAccessibleTable* table = Table();
   if (!table || column < 0 || column >= table->ColumnCount()) return {};
@@ -253,14 +260,17 @@ TShownTable TCalendarTable::Shown() const {
   const TAccessibleTable* table = Table();
   if (!table) return shown;
   shown.Caption = table->Caption();
+  shown.Summary = table->SelectionSummary();
   for (int column = 0; column < table->ColumnCount(); ++column)
     shown.Headers.push_back(table->ColumnHeader(column));
   for (int row = 0; row < table->RowCount(); ++row) {
     shown.Headers.push_back(table->RowHeader(row));
     for (int column = 0; column < table->ColumnCount(); ++column) {
       TAccessibleCell cell = table->Cell(row, column);
-      if (cell.Selected) shown.Selected = static_cast<int>(shown.Cells.size());
-      cell.Selected = false;  // compared apart
+      const int position = static_cast<int>(shown.Cells.size());
+      if (cell.Selected) shown.Selected.push_back(position);
+      if (cell.Current) shown.Current = position;
+      cell.Selected = cell.Current = false;  // compared apart
       cell.Rect = {};         // a new size is no new model
       shown.Cells.push_back(cell);
     }
@@ -275,6 +285,8 @@ void TCalendarTable::Announce() {
   const bool newModel = now.Cells != FShown.Cells || now.Headers != FShown.Headers;
   const bool newName = now.Caption != FShown.Caption;
   const bool newSelection = now.Selected != FShown.Selected || newModel;
+  const bool newCurrent = now.Current != FShown.Current || newModel;
+  const bool newSummary = now.Summary != FShown.Summary;
   FShown = std::move(now);
   QObject* object = Interface()->object();
   if (newModel) {
@@ -285,15 +297,25 @@ void TCalendarTable::Announce() {
     QAccessibleEvent event(object, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
-  if (!newSelection || FShown.Selected < 0) return;
+  if (newSummary) {
+    QAccessibleEvent event(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  // A selection of many cells is told as a change within the table.
+  if (newSelection && FShown.Selected.size() > 1) {
+    QAccessibleEvent event(object, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (!(newSelection || newCurrent) || FShown.Current < 0) return;
   const int columns = table->ColumnCount();
-  QAccessibleInterface* day = Day(FShown.Selected / columns, FShown.Selected % columns);
+  QAccessibleInterface* day = Day(FShown.Current / columns, FShown.Current % columns);
   if (!day) return;
   // The focus follows the selection only while the control has the keys.
   if (HasKeys()) {
     QAccessibleEvent focus(day, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
+  if (FShown.Selected != std::vector<int>{FShown.Current}) return;
   QAccessibleEvent selection(day, QAccessible::Selection);
   QAccessible::updateAccessibility(&selection);
 }

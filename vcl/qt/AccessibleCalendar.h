@@ -20,7 +20,9 @@ struct TShownTable {
   std::string Caption;
   std::vector<std::string> Headers;
   std::vector<TAccessibleCell> Cells;  // row by row
-  int Selected = -1;                   // the position of the selected cell in Cells
+  int Current = -1;                    // the position of the current cell in Cells
+  std::vector<int> Selected;           // the positions of the selected cells
+  std::string Summary;                 // the table's SelectionSummary
 };
 
 // The table's cells and headers, and what it tells when the control changes.
@@ -49,6 +51,8 @@ class TCalendarTable {
   int IndexOfDay(const QAccessibleInterface* child) const;
   QAccessibleInterface* DayAt(int x, int y) const;
   QList<QAccessibleInterface*> SelectedCells() const;
+  // The cell the keys move from, which has the focus while the control has the keys.
+  QAccessibleInterface* CurrentCell() const;
   // A client may ask for any index; one outside the table has no description.
   QString ColumnDescription(int column) const;
   QString RowDescription(int row) const;
@@ -89,6 +93,8 @@ class TAccessibleCalendar : public Host, public QAccessibleTableInterface, publi
   QAccessible::Role role() const override { return QAccessible::Table; }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && Table()) return QString::fromStdString(Table()->Caption());
+    if (t == QAccessible::Description && Table() && !Table()->SelectionSummary().empty())
+      return QString::fromStdString(Table()->SelectionSummary());
     return Host::text(t);
   }
   int childCount() const override {
@@ -111,8 +117,7 @@ class TAccessibleCalendar : public Host, public QAccessibleTableInterface, publi
   }
   QAccessibleInterface* focusChild() const override {
     if (!HasKeys()) return Host::focusChild();
-    const QList<QAccessibleInterface*> selected = SelectedCells();
-    return selected.isEmpty() ? nullptr : selected.front();
+    return CurrentCell();
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);

@@ -15,6 +15,10 @@ QColor ResolveColor(TColor color, const QPalette& palette) {
       return palette.color(QPalette::Dark);
     case clBtnText:
       return palette.color(QPalette::ButtonText);
+    case clHighlight:
+      return palette.color(QPalette::Highlight);
+    case clHighlightText:
+      return palette.color(QPalette::HighlightedText);
     case clBtnHighlight:
       return palette.color(QPalette::Light);
     default:

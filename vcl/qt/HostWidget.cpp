@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "calpanel/vcl/Windows.h"
@@ -127,6 +128,15 @@ void THostWidget::mouseReleaseEvent(QMouseEvent* event) {
 void THostWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   FControl.MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+// A wheel the control does not use goes on to the parent (a scroll area scrolls).
+void THostWidget::wheelEvent(QWheelEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const int delta = event->angleDelta().y();
+  event->setAccepted(delta != 0 &&
+                     FControl.DoMouseWheel(ShiftStateOf(event->modifiers(), event->buttons()),
+                                           delta, p.x(), p.y()));
 }
 
 }  // namespace vcl
