@@ -30,8 +30,9 @@ void Notified(CalendarPanel& widget, Get get, Signal changed, Change change) {
 
 }  // namespace
 
-// The panel of a widget: it tells the widget when a key has moved the date, which the panel's
-// own event does not report, and when a program has destroyed it.
+// The panel of a widget: it tells the widget when a key, a drag or the wheel has moved the date,
+// the page or the range, which the panel's own event does not report, and when a program has
+// destroyed it.
 class CalendarPanel::Panel : public Calpnl::TCalenPnl {
  public:
   explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), m_widget(widget) {}
@@ -41,8 +42,28 @@ class CalendarPanel::Panel : public Calpnl::TCalenPnl {
     if (m_widget.m_panel.get() == this) m_widget.replacePanel();
   }
   void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
+    const vcl::TDestroyGuard guard(*this);
     Calpnl::TCalenPnl::KeyDown(Key, Shift);
-    m_widget.noteSelectedDate();
+    if (!guard.Destroyed()) m_widget.noteChanges();
+  }
+  // The second press of a double click selects the day the first one did: no second change.
+  void MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override {
+    const vcl::TDestroyGuard guard(*this);
+    m_widget.m_beforeSecondPress =
+        Shift.Contains(vcl::ssDouble) ? m_widget.selectedDate() : QDate();
+    Calpnl::TCalenPnl::MouseDown(Button, Shift, X, Y);
+    if (!guard.Destroyed()) m_widget.m_beforeSecondPress = QDate();
+  }
+  void MouseMove(vcl::TShiftState Shift, int X, int Y) override {
+    const vcl::TDestroyGuard guard(*this);
+    Calpnl::TCalenPnl::MouseMove(Shift, X, Y);
+    if (!guard.Destroyed()) m_widget.noteChanges();
+  }
+  bool DoMouseWheel(vcl::TShiftState Shift, int WheelDelta, int X, int Y) override {
+    const vcl::TDestroyGuard guard(*this);
+    const bool used = Calpnl::TCalenPnl::DoMouseWheel(Shift, WheelDelta, X, Y);
+    if (!guard.Destroyed()) m_widget.noteChanges();
+    return used;
   }
 
  private:
@@ -62,9 +83,21 @@ CalendarPanel::~CalendarPanel() {
 
 void CalendarPanel::attachPanel() {
   m_panel = std::make_unique<Panel>(*this);
+  m_panel->SetNeighbourDaysSelectable(true);
   m_selected = selectedDate();
+  m_selectionStart = selectionStart();
+  m_selectionEnd = selectionEnd();
+  m_page = {yearShown(), monthShown()};
   m_panel->SetOnDateChange([this](vcl::TObject*) {
-    if (noteSelectedDate()) emit dateChanged(selectedDate());
+    if (!noteChanges()) return;
+    if (!m_beforeSecondPress.isValid() || selectedDate() != m_beforeSecondPress)
+      emit dateChanged(selectedDate());
+  });
+  m_panel->SetOnDayClick([this](vcl::TObject*, vcl::TDateTime date) {
+    if (noteChanges()) emit clicked(ToQDate(date));
+  });
+  m_panel->SetOnDayActivate([this](vcl::TObject*, vcl::TDateTime date) {
+    if (noteChanges()) emit activated(ToQDate(date));
   });
   QWidget* window = host();
   window->setParent(this);
@@ -114,13 +147,25 @@ QWidget* CalendarPanel::host() const {
 // A slot may set the date again (the panel then raises no event of its own) or destroy the
 // widget. A change made by a slot is told once every slot has had the date before it, so the
 // last date each slot gets is the one that stays.
-bool CalendarPanel::noteSelectedDate() {
+bool CalendarPanel::noteChanges() {
   if (m_noting) return true;
   const QPointer<CalendarPanel> alive(this);
   m_noting = true;
-  for (QDate date = selectedDate(); date != m_selected; date = selectedDate()) {
-    m_selected = date;
-    emit selectedDateChanged(date);
+  for (;;) {
+    if (const QDate date = selectedDate(); date != m_selected) {
+      m_selected = date;
+      emit selectedDateChanged(date);
+    } else if (const std::pair page{yearShown(), monthShown()}; page != m_page) {
+      m_page = page;
+      emit currentPageChanged(page.first, page.second);
+    } else if (selectionStart() != m_selectionStart || selectionEnd() != m_selectionEnd) {
+      m_selectionStart = selectionStart();
+      m_selectionEnd = selectionEnd();
+      emit selectionChanged();
+      if (alive) emit selectedRangeChanged(m_selectionStart, m_selectionEnd);
+    } else {
+      break;
+    }
     if (!alive) return false;
   }
   m_noting = false;
@@ -166,7 +211,7 @@ void CalendarPanel::setSelectedDate(QDate date) {
   const QPointer<CalendarPanel> alive(this);
   m_panel->SetCalendarDate(vcl::ToDateTime(date));  // the panel refuses it with the warning beep
   // Set from a slot of the date's own change, it raises no event of the panel's.
-  if (alive) noteSelectedDate();
+  if (alive) noteChanges();
 }
 
 bool CalendarPanel::showDate() const {

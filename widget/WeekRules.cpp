@@ -69,7 +69,7 @@ void RegisterWeekdayConversions() {
 
 CalendarPanel::Rules CalendarPanel::rules() const {
   return {firstDayOfWeek(), minimalDaysInFirstWeek(), weekendDays(), minimumDate(), maximumDate(),
-          showToday()};
+          isTodayShown()};
 }
 
 void CalendarPanel::setUpRules() {
@@ -82,7 +82,9 @@ void CalendarPanel::setUpRules() {
   connect(m_todayTimer, &QTimer::timeout, this, [this] { panel()->UpdateToday(); });
 }
 
+// A new date range may have moved the date or started the range again.
 void CalendarPanel::noteRules() {
+  const QPointer<CalendarPanel> alive(this);
   const Rules now = rules();
   const Rules before = std::exchange(m_rules, now);
   if (now.firstDay != before.firstDay) emit firstDayOfWeekChanged(now.firstDay);
@@ -91,6 +93,7 @@ void CalendarPanel::noteRules() {
   if (now.minimum != before.minimum) emit minimumDateChanged(now.minimum);
   if (now.maximum != before.maximum) emit maximumDateChanged(now.maximum);
   if (now.today != before.today) emit showTodayChanged(now.today);
+  if (alive) noteChanges();
 }
 
 Qt::DayOfWeek CalendarPanel::firstDayOfWeek() const {
@@ -184,7 +187,7 @@ void CalendarPanel::setDateRange(QDate min, QDate max) {
   if (alive) noteRules();
 }
 
-bool CalendarPanel::showToday() const {
+bool CalendarPanel::isTodayShown() const {
   return panel()->GetShowToday();
 }
 

@@ -31,7 +31,17 @@ VALUES = {
     "maximumDate": QDate(2100, 12, 31),
     "showToday": True,
     "dayNameFormat": CalendarPanel.DayNameFormat.ShortNames,
+    "selectionMode": CalendarPanel.SelectionMode.RangeSelection,
+    "maximumRangeLength": 7,
+    "neighbourDaysSelectable": False,
 }
+
+# Getters not named as their property: showToday() is the slot that shows today's month.
+GETTERS = {"showToday": "isTodayShown"}
+
+
+def getter(name):
+    return GETTERS.get(name, name)
 
 
 def setter(name):
@@ -50,21 +60,21 @@ def test_every_qt_property_of_the_widget_is_in_the_table():
 @pytest.mark.parametrize("name", VALUES)
 def test_a_setter_changes_what_its_getter_reads(calendar, name):
     value = VALUES[name]
-    assert getattr(calendar, name)() != value
+    assert getattr(calendar, getter(name))() != value
     getattr(calendar, setter(name))(value)
-    assert getattr(calendar, name)() == value
+    assert getattr(calendar, getter(name))() == value
 
 
 @pytest.mark.parametrize("name", VALUES)
 def test_qt_property_system_writes_and_reads_each_property(calendar, name):
     assert calendar.setProperty(name, VALUES[name])
     assert calendar.property(name) == VALUES[name]
-    assert getattr(calendar, name)() == VALUES[name]
+    assert getattr(calendar, getter(name))() == VALUES[name]
 
 
 def test_the_constructor_takes_properties_as_keywords(app):
     calendar = CalendarPanel(**VALUES)
-    assert {name: getattr(calendar, name)() for name in VALUES} == VALUES
+    assert {name: getattr(calendar, getter(name))() for name in VALUES} == VALUES
 
 
 def test_day_width_is_a_python_enum_with_the_qt_enum_keys():

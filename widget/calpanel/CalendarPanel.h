@@ -55,9 +55,16 @@ class CalendarPanel : public QWidget {
                  weekendDaysChanged DESIGNABLE false)
   Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
   Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
-  Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
+  Q_PROPERTY(bool showToday READ isTodayShown WRITE setShowToday NOTIFY showTodayChanged)
   Q_PROPERTY(DayNameFormat dayNameFormat READ dayNameFormat WRITE setDayNameFormat NOTIFY
                  dayNameFormatChanged)
+  // Selection modes, ranges and the shown month (widget/Selection.cpp).
+  Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY
+                 selectionModeChanged)
+  Q_PROPERTY(int maximumRangeLength READ maximumRangeLength WRITE setMaximumRangeLength NOTIFY
+                 maximumRangeLengthChanged)
+  Q_PROPERTY(bool neighbourDaysSelectable READ neighbourDaysSelectable WRITE
+                 setNeighbourDaysSelectable NOTIFY neighbourDaysSelectableChanged)
 
  public:
   // Leading characters of each day name in the day header. Any int is a value of the type, so
@@ -69,6 +76,12 @@ class CalendarPanel : public QWidget {
   // and Hebrew need (their short names share their first letters).
   enum DayNameFormat : int { LeadingChars, NarrowNames, ShortNames, LongNames };
   Q_ENUM(DayNameFormat)
+  // How the calendar takes dates. NoSelection: it shows months and takes no date; every key
+  // browses months. SingleSelection (the default): one selected date. RangeSelection: the days
+  // from selectionStart() to selectionEnd(); Shift with the keys or a press, and a drag with the
+  // left button, extend the range from its anchor; a plain key or press starts a new one.
+  enum SelectionMode : int { NoSelection, SingleSelection, RangeSelection };
+  Q_ENUM(SelectionMode)
 
   explicit CalendarPanel(QWidget* parent = nullptr);
   ~CalendarPanel() override;
@@ -151,8 +164,9 @@ class CalendarPanel : public QWidget {
   void setMaximumDate(QDate date);
   // Both ends at once; refused when either is, or when min is after max.
   void setDateRange(QDate min, QDate max);
-  // Marks today's cell; the mark follows the clock across midnight.
-  bool showToday() const;
+  // Marks today's cell; the mark follows the clock across midnight. (The slot showToday() shows
+  // today's month, as QCalendarWidget's does.)
+  bool isTodayShown() const;
   void setShowToday(bool value);
   // The number the week column shows for the row of that date under the current rules; 0 for
   // an invalid date or one outside 0001..9999.
@@ -193,11 +207,68 @@ class CalendarPanel : public QWidget {
   void setDecorationProvider(DecorationProvider provider);
   void refreshDecorations();
   void refreshDecorations(QDate first, QDate last);
+  // Selection modes and ranges. Changing the mode starts with the selected date selected.
+  // selectedDate() is the current date in every mode: the selected one in SingleSelection, the
+  // day the keys move from (the end a key or press moved last) in RangeSelection, the day of
+  // the shown month the month keys step from in NoSelection.
+  SelectionMode selectionMode() const;
+  void setSelectionMode(SelectionMode mode);
+  // The first and the last selected day; selectedDate() twice in SingleSelection, invalid
+  // dates in NoSelection.
+  QDate selectionStart() const;
+  QDate selectionEnd() const;
+  // Selects the days from one date to the other, in either order, in RangeSelection: the start
+  // is the anchor and the end the current date. A range that holds a day outside the date range
+  // or an unavailable day, or more days than maximumRangeLength, is refused with a warning and
+  // the beep, and so is any range in the other modes.
+  void setSelectedRange(QDate first, QDate last);
+  // The most days a range may hold; 0 (the default) sets no limit. A shorter limit cuts the
+  // range after its start; a negative one is refused with a warning.
+  int maximumRangeLength() const;
+  void setMaximumRangeLength(int days);
+  // A press on a grey day of a neighbouring month (shown with showWeeks) goes to that day and
+  // its month, except in NoSelection. On by default.
+  bool neighbourDaysSelectable() const;
+  void setNeighbourDaysSelectable(bool value);
+  // The month on screen.
+  int yearShown() const;
+  int monthShown() const;
+
   // Whether resting the mouse on a day shows its tooltip (on by default).
   bool showDayToolTips() const { return m_dayToolTips; }
   void setShowDayToolTips(bool value);
 
+ public slots:
+  // Another month on screen, as QCalendarWidget has them. In SingleSelection the selected date
+  // goes along, to the same day, or where the month is shorter as far before its end (as the
+  // month buttons move it), with dateChanged; in the other modes the page moves alone and the
+  // range stays. A month beyond 0001..9999 or without a day that can be selected is refused
+  // with the beep; an invalid month or year number with a warning too.
+  void setCurrentPage(int year, int month);
+  void showNextMonth();
+  void showPreviousMonth();
+  void showNextYear();
+  void showPreviousYear();
+  // The month of the selected date (of the range's start); nothing in NoSelection.
+  void showSelectedDate();
+  void showToday();
+
  signals:
+  // A press on a day that can be chosen, after the selection it made; in every mode.
+  void clicked(QDate date);
+  // A double click on such a day (one signal, and no second dateChanged), or Return or Enter
+  // on the current date (not in NoSelection). Return and Enter still go on to the parent, so
+  // in a dialog they also press its default button: the choice is confirmed either way.
+  // Escape always goes on to the parent.
+  void activated(QDate date);
+  // Another month is on screen, for any reason.
+  void currentPageChanged(int year, int month);
+  // The selected days are others (selectionStart() or selectionEnd() changed), for any reason.
+  void selectionChanged();
+  void selectedRangeChanged(QDate start, QDate end);
+  void selectionModeChanged(calpanel::CalendarPanel::SelectionMode mode);
+  void maximumRangeLengthChanged(int days);
+  void neighbourDaysSelectableChanged(bool value);
   // A date's format or decoration was set or cleared, or the provider changed.
   void dateDecorationsChanged();
   // The panel raised its date-change event: a press on a day, a month button, a setter.
@@ -236,9 +307,12 @@ class CalendarPanel : public QWidget {
   void attachPanel();
   bool refusedHere(const char* property) const;
   void replacePanel();
-  // Emits selectedDateChanged while the date differs from the one last told; false when a slot
-  // destroyed the widget.
-  bool noteSelectedDate();
+  // Emits selectedDateChanged, currentPageChanged and the selection's signals while the date,
+  // the page or the selection differs from the one last told; false when a slot destroyed the
+  // widget.
+  bool noteChanges();
+  // Calls the panel, then notes what changed unless a slot destroyed the widget.
+  void notedAfter(const std::function<void(Calpnl::TCalenPnl&)>& call);
   void showChange();
   QWidget* host() const;
   QSize panelSize() const;
@@ -257,9 +331,12 @@ class CalendarPanel : public QWidget {
 
   FocusRing* m_ring;  // a child of the widget
   std::unique_ptr<Panel> m_panel;
-  QDate m_selected;            // the date selectedDateChanged told last
-  bool m_noting = false;       // inside selectedDateChanged
-  bool m_followsFont = false;  // the panel's font is the widget's
+  QDate m_selected;                        // the date selectedDateChanged told last
+  QDate m_selectionStart, m_selectionEnd;  // the days selectionChanged told last
+  std::pair<int, int> m_page{};            // the year and month currentPageChanged told last
+  QDate m_beforeSecondPress;               // the date before the second press of a double click
+  bool m_noting = false;                   // inside selectedDateChanged
+  bool m_followsFont = false;              // the panel's font is the widget's
 
   // Week rules, weekend, date range and today: the values last announced, for NOTIFY.
   struct Rules {
