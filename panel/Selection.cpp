@@ -124,12 +124,12 @@ bool TCalenPnl::MovePage(calendar::TPage page) {
   const TDateTime first =
       vcl::EncodeDate(static_cast<Word>(page.Year), static_cast<Word>(page.Month), 1);
   const TDateTime last = first + DaysInMonth(page.Month, page.Year) - 1;
-  const TDateTime wanted =
-      std::clamp(first + day.Day - 1, std::max(first, FMinDate), std::min(last, FMaxDate));
+  const TDateTime low = std::max(first, FMinDate), high = std::min(last, FMaxDate);
   std::optional<TDateTime> target;
-  for (int distance = 0; !target && distance <= last - first; ++distance)
+  const TDateTime wanted = std::clamp(first + day.Day - 1, low, std::max(low, high));
+  for (int distance = 0; !target && low <= high && distance <= last - first; ++distance)
     for (const TDateTime candidate : {wanted - distance, wanted + distance})
-      if (!target && candidate >= first && candidate <= last && IsDateSelectable(candidate))
+      if (!target && candidate >= low && candidate <= high && IsDateSelectable(candidate))
         target = candidate;
   if (!target) {
     WarningBeep();
