@@ -356,6 +356,22 @@ TEST_F(AccessibleEvents, SetterAndMonthButtonMovesAreHeardToo) {
   EXPECT_EQ(sent.back(), std::pair(QAccessible::Selection, QString("Friday, 5 April 2024")));
 }
 
+// A range is heard as a change within the table and a new description; the focus follows the
+// end the key moved.
+TEST_F(AccessibleEvents, ARangeSendsSelectionWithinAndItsDescription) {
+  counting->SetSelectionMode(TSelectionMode::smRange);
+  sent.clear();
+  Word key = VK_RIGHT;
+  counting->KeyDown(key, {ssShift});
+  EXPECT_EQ(Types(),
+            (std::vector<QAccessible::Event>{QAccessible::DescriptionChanged,
+                                             QAccessible::SelectionWithin, QAccessible::Focus}));
+  EXPECT_EQ(sent.back().second, "Thursday, 21 March 2024");
+  EXPECT_EQ(table->text(QAccessible::Description),
+            "Wednesday, 20 March 2024 to Thursday, 21 March 2024, 2 days");
+  EXPECT_EQ(table->tableInterface()->selectedCellCount(), 2);
+}
+
 }  // namespace
 
 namespace {

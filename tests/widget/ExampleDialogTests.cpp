@@ -1,5 +1,5 @@
-// The example program's dialog: the label follows clicks and keys, Escape and OK close it, and
-// resized it is painted all over.
+// The example program's dialog: the label follows clicks and keys, Escape and OK close it, a
+// double click picks a day, its range mode shows both ends, and resized it is painted all over.
 #include <QLabel>
 #include <QLocale>
 
@@ -54,6 +54,36 @@ TEST_F(ExampleDialog, ResizedTheCalendarIsPaintedAllOver) {
     EXPECT_EQ(testutil::UnpaintedPixels(*dialog.calendar()), 0)
         << size.width() << "x" << size.height();
   }
+}
+
+TEST_F(ExampleDialog, ADoubleClickOnADayPicksItOnce) {
+  QSignalSpy finished(&dialog, &QDialog::finished);
+  QWidget* window = dialog.calendar()->focusProxy();
+  QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {},
+                     window->mapTo(&dialog, DayCentre(*dialog.calendar(), 21)));
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(finished.count(), 1);
+  EXPECT_EQ(dialog.calendar()->selectedDate(), QDate(2024, 3, 21));
+}
+
+// The dialog's range mode: the label shows both ends, Return accepts with the range kept.
+TEST(ExampleRangeDialog, ShowsTheRangeAndReturnKeepsIt) {
+  CalendarDialog dialog(nullptr, CalendarPanel::RangeSelection);
+  dialog.calendar()->setSelectedDate({2024, 3, 10});
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  dialog.calendar()->setFocus();
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+  const QLocale locale;
+  EXPECT_EQ(dialog.label()->text(),
+            QString("%1 to %2, 4 days")
+                .arg(locale.toString(QDate(2024, 3, 10), QLocale::ShortFormat),
+                     locale.toString(QDate(2024, 3, 13), QLocale::ShortFormat)));
+  QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.calendar()->selectionStart(), QDate(2024, 3, 10));
+  EXPECT_EQ(dialog.calendar()->selectionEnd(), QDate(2024, 3, 13));
 }
 
 }  // namespace
