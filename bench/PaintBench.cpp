@@ -1,7 +1,7 @@
 // The cost of painting the calendar panel: a full paint beside the toolkit's own calendar
-// widget of the same size and beside its floor, a paint after a month change, the two-cell
-// redraw after a move within the month, and a panel made, painted once and destroyed beside
-// the widget.
+// widget of the same size and beside its floor, one with a range's band, a paint after a month
+// change, the two-cell redraw after a move within the month, and a panel made, painted once and
+// destroyed beside the widget.
 #include <benchmark/benchmark.h>
 
 #include <QCalendarWidget>
@@ -44,6 +44,19 @@ void BM_PanelFullPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PanelFullPaint);
+
+// The same paint with a range of three weeks selected: its band across four rows, its ends.
+void BM_PanelFullPaintWithRange(benchmark::State& state) {
+  const auto panel = MakePanel();
+  panel->SetSelectionMode(Calpnl::TSelectionMode::smRange);
+  panel->SetSelectedRange(vcl::EncodeDate(2024, 3, 6), vcl::EncodeDate(2024, 3, 27));
+  vcl::TCanvasBackend& canvas = panel->GetCanvas().Backend();
+  for (auto _ : state) {
+    panel->PaintSurface();
+    canvas.Flush();
+  }
+}
+BENCHMARK(BM_PanelFullPaintWithRange);
 
 // The same paint with the tallest font the limits allow (argument 1), also with the widest
 // frame (2), or with the default ones (0): tall lines are drawn clipped without being probed,
