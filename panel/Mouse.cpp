@@ -21,13 +21,13 @@ void TCalenPnl::MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int 
                          FSelectionMode != TSelectionMode::smNone;
   if (kind != calendar::TCellKind::ShownMonth && !neighbour) return;
   const TDateTime date = *GetCellDate(index);
+  if (date < vcl::MinDateDay || date > vcl::MaxDateDay) return;  // before 0001, after 9999
   const vcl::TDestroyGuard guard(*this);
   if (FSelectionMode == TSelectionMode::smSingle) {
     if (kind == calendar::TCellKind::ShownMonth) {
       if (!SetDate(index - FCurIndex)) return;
       DrawFocusFrame(index);
     } else {
-      if (date < vcl::MinDateDay || date > vcl::MaxDateDay) return;
       if (!SetDate(static_cast<int>(date - CurrentDay()))) return;
       Refresh();
     }

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "WidgetFixture.h"
@@ -60,9 +61,10 @@ struct DestroyCase {
   bool WholeWindow;      // else the widget alone
 };
 
-class DestroyingSlot : public testing::TestWithParam<DestroyCase> {
+// A calendar on a shown window; freed memory is overwritten while it lives.
+class DestroyFixture : public testing::Test {
  protected:
-  DestroyingSlot() {
+  DestroyFixture() {
     mallopt(M_PERTURB, 0xA5);
     (new QVBoxLayout(window))->addWidget(calendar);
     calendar->setShowDate(true);
@@ -70,13 +72,15 @@ class DestroyingSlot : public testing::TestWithParam<DestroyCase> {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   }
-  ~DestroyingSlot() override {
+  ~DestroyFixture() override {
     mallopt(M_PERTURB, 0);
     delete window;
   }
   QPointer<QWidget> window = new QWidget;
   QPointer<CalendarPanel> calendar = new CalendarPanel;
 };
+
+class DestroyingSlot : public DestroyFixture, public testing::WithParamInterface<DestroyCase> {};
 
 TEST_P(DestroyingSlot, EndsTheChangeCleanly) {
   const auto destroy = [this] {
@@ -124,5 +128,79 @@ std::vector<DestroyCase> Cases() {
   return cases;
 }
 INSTANTIATE_TEST_SUITE_P(Ways, DestroyingSlot, testing::ValuesIn(Cases()), testutil::ParamName());
+
+// The signals of a choice: a slot of each may destroy the widget or its window as well.
+struct ChoiceDestroyCase {
+  const char* Name;
+  CalendarPanel::SelectionMode Mode;
+  void (*Connect)(CalendarPanel&, const std::function<void()>& destroy);
+  void (*Act)(CalendarPanel&);
+};
+
+class DestroyingChoiceSlot
+    : public DestroyFixture,
+      public testing::WithParamInterface<std::tuple<ChoiceDestroyCase, bool>> {};
+
+const ChoiceDestroyCase kChoiceDestroys[] = {
+    {"ClickedByAPress", CalendarPanel::SingleSelection,
+     [](CalendarPanel& c, const std::function<void()>& d) {
+       QObject::connect(&c, &CalendarPanel::clicked, d);
+     },
+     [](CalendarPanel& c) { Press(c, 20); }},
+    {"ActivatedByReturn", CalendarPanel::SingleSelection,
+     [](CalendarPanel& c, const std::function<void()>& d) {
+       QObject::connect(&c, &CalendarPanel::activated, d);
+     },
+     [](CalendarPanel& c) { QTest::keyPress(c.focusProxy(), Qt::Key_Return); }},
+    {"PageChangedByTheWheel", CalendarPanel::RangeSelection,
+     [](CalendarPanel& c, const std::function<void()>& d) {
+       QObject::connect(&c, &CalendarPanel::currentPageChanged, d);
+     },
+     [](CalendarPanel& c) {
+       QWidget* target = c.focusProxy();
+       QWheelEvent event(QPointF(20, 20), target->mapToGlobal(QPointF(20, 20)), {}, {0, -120},
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+       QApplication::sendEvent(target, &event);
+     }},
+    {"PageChangedByASlot", CalendarPanel::SingleSelection,
+     [](CalendarPanel& c, const std::function<void()>& d) {
+       QObject::connect(&c, &CalendarPanel::currentPageChanged, d);
+     },
+     [](CalendarPanel& c) { c.showNextMonth(); }},
+    {"SelectionChangedByShiftRight", CalendarPanel::RangeSelection,
+     [](CalendarPanel& c, const std::function<void()>& d) {
+       QObject::connect(&c, &CalendarPanel::selectionChanged, d);
+     },
+     [](CalendarPanel& c) { QTest::keyPress(c.focusProxy(), Qt::Key_Right, Qt::ShiftModifier); }},
+    {"RangeChangedBySetSelectedRange", CalendarPanel::RangeSelection,
+     [](CalendarPanel& c, const std::function<void()>& d) {
+       QObject::connect(&c, &CalendarPanel::selectedRangeChanged, d);
+     },
+     [](CalendarPanel& c) {
+       c.setSelectedRange({2024, 3, 4}, {2024, 3, 8});
+     }},
+};
+
+TEST_P(DestroyingChoiceSlot, EndsTheChoiceCleanly) {
+  const auto& [c, wholeWindow] = GetParam();
+  calendar->setSelectionMode(c.Mode);
+  c.Connect(*calendar, [this, whole = wholeWindow] {
+    if (whole)
+      delete window;
+    else
+      delete calendar;
+  });
+  c.Act(*calendar);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(calendar.isNull());
+  EXPECT_EQ(window.isNull(), wholeWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, DestroyingChoiceSlot,
+                         testing::Combine(testing::ValuesIn(kChoiceDestroys), testing::Bool()),
+                         [](const testing::TestParamInfo<DestroyingChoiceSlot::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).Name) +
+                                  (std::get<1>(info.param) ? "Window" : "Widget");
+                         });
 
 }  // namespace

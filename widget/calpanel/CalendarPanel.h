@@ -102,7 +102,8 @@ class CalendarPanel : public QWidget {
   // The setters below refuse, with a warning, to work outside the GUI thread.
 
   // The selected date. Invalid dates and dates outside 1 January 0001 .. 31 December 9999
-  // are refused as the panel refuses them: the warning beep, and nothing changes.
+  // are refused as the panel refuses them: the warning beep, and nothing changes. In
+  // RangeSelection it selects that one day; in NoSelection it only shows its month.
   QDate selectedDate() const;
   void setSelectedDate(QDate date);
 
