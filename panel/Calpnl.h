@@ -55,6 +55,7 @@ enum class TDayNameFormat : std::uint8_t { dnLeading, dnNarrow, dnShort, dnLong 
 // from a start to an end, extended from an anchor by Shift with the keys and the mouse and by
 // dragging. smNone: the panel shows months and takes no date; every key browses months.
 enum class TSelectionMode : std::uint8_t { smNone, smSingle, smRange };
+extern const vcl::TTypeInfo SelectionModeType;  // its names, for stored forms
 
 // An event about one day: a press on it, or its activation (a double click, Return or Enter).
 using TDateEvent = std::function<void(vcl::TObject* Sender, TDateTime Date)>;

@@ -21,6 +21,11 @@ const vcl::TTypeInfo CalDayOfWeekType{vcl::TTypeKind::tkEnumeration,
                                       nullptr};
 const vcl::TTypeInfo CalDayOfWeeksType{
     vcl::TTypeKind::tkSet, "TCalDayOfWeeks", CalDayOfWeekType.Names, {}, nullptr};
+const vcl::TTypeInfo SelectionModeType{vcl::TTypeKind::tkEnumeration,
+                                       "TSelectionMode",
+                                       {"smNone", "smSingle", "smRange"},
+                                       {},
+                                       nullptr};
 const vcl::TTypeInfo CalDateType{vcl::TTypeKind::tkInteger, "TCalDate",     {}, {}, nullptr,
                                  vcl::MinDateDay,           vcl::MaxDateDay};
 
@@ -63,7 +68,14 @@ TClassBuilder& PublishedAdditions(TClassBuilder& builder) {
           [dayOf](const C& c) { return dayOf(c.GetMaxDate()); },
           [](C& c, std::int64_t day) { c.SetMaxDate(static_cast<TDateTime>(day)); }))
       .Add(Property<C, bool>("ShowToday", vcl::BooleanType, false, &C::GetShowToday,
-                             &C::SetShowToday));
+                             &C::SetShowToday))
+      .Add(Property<C, TSelectionMode>("SelectionMode", SelectionModeType,
+                                       static_cast<std::int64_t>(TSelectionMode::smSingle),
+                                       &C::GetSelectionMode, &C::SetSelectionMode))
+      .Add(Property<C, int>("MaxRangeLength", vcl::IntegerType, 0, &C::GetMaxRangeLength,
+                            &C::SetMaxRangeLength))
+      .Add(Property<C, bool>("NeighbourDaysSelectable", vcl::BooleanType, false,
+                             &C::GetNeighbourDaysSelectable, &C::SetNeighbourDaysSelectable));
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ const std::vector<TPublished> PanelProperties = {
     {"MinDate", vcl::MinDateDay},
     {"MaxDate", vcl::MaxDateDay},
     {"ShowToday", 0},
+    {"SelectionMode", 1},
+    {"MaxRangeLength", 0},
+    {"NeighbourDaysSelectable", 0},
 };
 
 TEST(ClassInfo, ThePanelPublishesItsPropertiesInOrderWithTheirDefaults) {

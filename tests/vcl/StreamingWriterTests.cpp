@@ -180,6 +180,9 @@ void ChangeEverything(TCalenPnl& p, TTestForm& form, vcl::TPopupMenu& menu) {
   p.SetWeekendDays({Calpnl::dowFriday});
   p.SetDateRange(vcl::EncodeDate(1990, 1, 1), vcl::EncodeDate(2090, 12, 31));
   p.SetShowToday(true);
+  p.SetSelectionMode(Calpnl::TSelectionMode::smRange);
+  p.SetMaxRangeLength(14);
+  p.SetNeighbourDaysSelectable(true);
 }
 
 TEST_F(StreamingWriter, APanelWithEveryPropertyChangedReadsBackEqual) {
