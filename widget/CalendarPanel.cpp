@@ -94,10 +94,10 @@ void CalendarPanel::attachPanel() {
       emit dateChanged(selectedDate());
   });
   m_panel->SetOnDayClick([this](vcl::TObject*, vcl::TDateTime date) {
-    if (noteChanges()) emit clicked(ToQDate(date));
+    if (noteChanges()) emit clicked(vcl::ToQDate(date));
   });
   m_panel->SetOnDayActivate([this](vcl::TObject*, vcl::TDateTime date) {
-    if (noteChanges()) emit activated(ToQDate(date));
+    if (noteChanges()) emit activated(vcl::ToQDate(date));
   });
   QWidget* window = host();
   window->setParent(this);

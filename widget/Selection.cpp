@@ -1,16 +1,16 @@
 // The widget's selection modes, ranges and shown month, and the slots that move it.
 #include <QPointer>
 
-#include "Dates.h"
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/qt/Conversions.h"
 
 namespace calpanel {
 
 namespace {
 
 QDate DayOrNone(const std::optional<vcl::TDateTime>& day) {
-  return day ? ToQDate(*day) : QDate();
+  return day ? vcl::ToQDate(*day) : QDate();
 }
 
 }  // namespace
@@ -47,14 +47,15 @@ void CalendarPanel::setSelectedRange(QDate first, QDate last) {
     qWarning("calpanel::CalendarPanel: setSelectedRange needs RangeSelection; kept");
   else if (!first.isValid() || !last.isValid())
     qWarning("calpanel::CalendarPanel: setSelectedRange with an invalid date; kept");
-  else if (!panel()->IsRangeSelectable(ToDateTime(first), ToDateTime(last)))
+  else if (!panel()->IsRangeSelectable(vcl::ToDateTime(first), vcl::ToDateTime(last)))
     qWarning(
         "calpanel::CalendarPanel: %s..%s cannot be selected (outside the date range, over an "
         "unavailable day or longer than maximumRangeLength); kept",
         qPrintable(first.toString(Qt::ISODate)), qPrintable(last.toString(Qt::ISODate)));
   // Refused with the beep; a slot of the range's dateChanged may destroy the widget.
-  notedAfter(
-      [&](Calpnl::TCalenPnl& p) { p.SetSelectedRange(ToDateTime(first), ToDateTime(last)); });
+  notedAfter([&](Calpnl::TCalenPnl& p) {
+    p.SetSelectedRange(vcl::ToDateTime(first), vcl::ToDateTime(last));
+  });
 }
 
 int CalendarPanel::maximumRangeLength() const {

@@ -271,7 +271,7 @@ TShownTable TCalendarTable::Shown() const {
       if (cell.Selected) shown.Selected.push_back(position);
       if (cell.Current) shown.Current = position;
       cell.Selected = cell.Current = false;  // compared apart
-      cell.Rect = {};         // a new size is no new model
+      cell.Rect = {};                        // a new size is no new model
       shown.Cells.push_back(cell);
     }
   }
