@@ -1,0 +1,35 @@
+// The text part of a date field: a line edit that frames itself in an error colour while its
+// text is refused, and asks for the popup on Alt+Down and F4.
+#pragma once
+
+#include <QLineEdit>
+
+namespace calpanel {
+
+class DateField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit DateField(QWidget* parent);
+  // Framed, with the reason in the tooltip and the accessible description; an empty reason
+  // takes the frame away.
+  void setRefusal(const QString& reason);
+  QString refusal() const { return m_refusal; }
+  // Red, dark on a light field and light on a dark one.
+  QColor errorColor() const;
+
+ signals:
+  void popupAsked();
+  // The focus went elsewhere.
+  void left();
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString m_refusal;
+};
+
+}  // namespace calpanel
