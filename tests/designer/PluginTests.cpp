@@ -1,14 +1,18 @@
-// The plugin library as Designer loads it: its metadata, its one widget with group, class,
-// include file, icon and default XML, and the widgets it makes.
+// The plugin library as Designer loads it: its metadata, its two widgets with group, class,
+// include file, icon and default XML, the widgets they make, and a form with the date field.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPluginLoader>
+#include <QUiLoader>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <memory>
 
 #include "calpanel/CalendarPanel.h"
+#include "calpanel/DateEdit.h"
 
 namespace {
 
@@ -17,11 +21,14 @@ class DesignerPlugin : public testing::Test {
   void SetUp() override {
     auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
     ASSERT_NE(collection, nullptr) << loader.errorString().toStdString();
-    ASSERT_EQ(collection->customWidgets().size(), 1);
-    widget = collection->customWidgets().front();
+    const QList<QDesignerCustomWidgetInterface*> widgets = collection->customWidgets();
+    ASSERT_EQ(widgets.size(), 2);
+    widget = widgets[0];
+    dateEdit = widgets[1];
   }
   QPluginLoader loader{CALPANEL_DESIGNER_PLUGIN};
-  QDesignerCustomWidgetInterface* widget = nullptr;
+  QDesignerCustomWidgetInterface* widget = nullptr;    // the calendar
+  QDesignerCustomWidgetInterface* dateEdit = nullptr;  // the date field
 };
 
 // Qt refuses a plugin built with another Qt by the version and interface in its metadata.
@@ -60,6 +67,47 @@ TEST_F(DesignerPlugin, MakesCalendarWidgets) {
   ASSERT_NE(calendar, nullptr);
   EXPECT_EQ(calendar->parentWidget(), &form);
   EXPECT_EQ(calendar->sizeHint(), QSize(160, 160));
+}
+
+TEST_F(DesignerPlugin, OffersTheDateFieldBesideTheCalendar) {
+  EXPECT_EQ(dateEdit->name(), "calpanel::DateEdit");
+  EXPECT_EQ(dateEdit->group(), "Samples");
+  EXPECT_EQ(dateEdit->includeFile(), "calpanel/DateEdit.h");
+  EXPECT_FALSE(dateEdit->isContainer());
+  EXPECT_FALSE(dateEdit->toolTip().isEmpty());
+  EXPECT_FALSE(dateEdit->whatsThis().isEmpty());
+  EXPECT_TRUE(dateEdit->domXml().contains("class=\"calpanel::DateEdit\""));
+  const QImage icon =
+      dateEdit->icon().pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(icon, QImage(CALPANEL_DATE_EDIT_PICTURE).convertToFormat(QImage::Format_RGB32));
+  QWidget form;
+  std::unique_ptr<QWidget> made(dateEdit->createWidget(&form));
+  ASSERT_NE(qobject_cast<calpanel::DateEdit*>(made.get()), nullptr);
+  EXPECT_EQ(made->parentWidget(), &form);
+}
+
+// The date field's properties as a form stores them, read back by QUiLoader.
+TEST(DateEditForm, LoadedByQUiLoaderHasTheStoredValues) {
+  QByteArray xml(R"(<ui version="4.0"><class>Form</class>
+    <widget class="QWidget" name="Form"><widget class="calpanel::DateEdit" name="due">
+      <property name="minimumDate"><date><year>2024</year><month>1</month><day>1</day></date></property>
+      <property name="maximumDate"><date><year>2024</year><month>12</month><day>31</day></date></property>
+      <property name="date"><date><year>2024</year><month>6</month><day>15</day></date></property>
+      <property name="displayFormat"><string>yyyy-MM-dd</string></property>
+      <property name="allowEmpty"><bool>true</bool></property>
+    </widget></widget></ui>)");
+  QBuffer buffer(&xml);
+  QUiLoader loader;
+  loader.addPluginPath(CALPANEL_DESIGNER_PLUGIN_DIR);
+  std::unique_ptr<QWidget> form(loader.load(&buffer));
+  ASSERT_NE(form, nullptr) << loader.errorString().toStdString();
+  auto* due = form->findChild<calpanel::DateEdit*>("due");
+  ASSERT_NE(due, nullptr);
+  EXPECT_EQ(due->minimumDate(), QDate(2024, 1, 1));
+  EXPECT_EQ(due->maximumDate(), QDate(2024, 12, 31));
+  EXPECT_EQ(due->date(), QDate(2024, 6, 15));
+  EXPECT_EQ(due->lineEdit()->text(), "2024-06-15");
+  EXPECT_TRUE(due->allowEmpty());
 }
 
 }  // namespace
