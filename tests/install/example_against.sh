@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the example as an outside project against the calendar panel installed in PREFIX (a copy
-# of examples/, found through CMAKE_PREFIX_PATH, or by CMake's own search when PREFIX is /usr,
-# and once more through pkg-config), and drives both programs on the X display (run it under
-# tests/common/xvfb-run.sh): keys move the date and Return accepts it, Escape cancels, and the
-# program exits cleanly. Nothing of the source tree but examples/ is used.
+# Builds the examples as an outside project against the calendar panel installed in PREFIX (a
+# copy of examples/, found through CMAKE_PREFIX_PATH, or by CMake's own search when PREFIX is
+# /usr, and the date dialog once more through pkg-config), and drives the programs on the X
+# display (run it under tests/common/xvfb-run.sh): keys move the date and Return accepts it,
+# Escape cancels, a date typed into the trip's field is taken, and each program exits cleanly. Nothing of the source tree but examples/ is used.
 # Usage: example_against.sh PREFIX SOURCE-DIR
 set -uo pipefail
 prefix=$1
@@ -60,4 +60,10 @@ for program in "$app" "$work/calendar_dialog_pc"; do
   result=$(drive "$program" Down Escape)
   [ "$result" = "1 " ] || fail "$program: Escape gave '$result'"
 done
-echo "PASS: the example against $prefix, built with CMake and with pkg-config: keys, Return and Escape"
+# The trip: the last day typed into its field (Tab reaches it), Return ends the dialog.
+trip=$work/example-build/trip_dialog
+result=$(drive "$trip" Tab 2 0 2 4 minus 0 3 minus 1 2 Return)
+[ "$result" = "0 2024-03-10 2024-03-12" ] || fail "$trip: a typed last day gave '$result'"
+result=$(drive "$trip" Return)
+[ "$result" = "0 2024-03-10 open" ] || fail "$trip: Return gave '$result'"
+echo "PASS: the examples against $prefix, built with CMake and with pkg-config: keys, Return and Escape"
