@@ -51,8 +51,8 @@ DateEdit::DateEdit(QWidget* parent)
   showDate();
 }
 
-// The popup goes first: its closing tells the field, which must still be whole then. The text
-// part, which QWidget destroys later, may lose the focus then: the field has nothing to say.
+// The popup goes first, while the text part it gives the focus back to is whole. The text part,
+// which QWidget destroys later, may lose the focus then: the field has nothing to say.
 DateEdit::~DateEdit() {
   delete m_popup;
   disconnect(m_field, nullptr, this, nullptr);
@@ -199,7 +199,7 @@ bool DateEdit::isPopupVisible() const {
 // Below the field on the screen that holds it, or above it where there is no room below; the
 // calendar shows the field's date, or today when it is empty.
 void DateEdit::showPopup() {
-  if (isPopupVisible()) return;
+  if (isPopupVisible() || !isVisible()) return;
   if (m_field->isModified()) {
     const Reading reading = read();
     const QPointer<DateEdit> alive(this);

@@ -38,48 +38,38 @@ void DatePopup::take(QDate date) {
       this, [this, date] { emit picked(date); }, Qt::QueuedConnection);
 }
 
-void DatePopup::hideEvent(QHideEvent* event) {
-  QFrame::hideEvent(event);
-  emit closed();
+// The keys the calendar leaves alone come here.
+void DatePopup::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return take(m_calendar->selectedDate());
+    case Qt::Key_Escape:
+      return hide();
+    case Qt::Key_Delete:
+      if (m_noDate->isVisible()) take(QDate());
+      return;
+    default:
+      QFrame::keyPressEvent(event);
+  }
 }
 
-// The keys and presses the panel leaves alone, on the panel's own window.
+// A press on a day selects it; released on the same day, it takes it.
 bool DatePopup::eventFilter(QObject*, QEvent* event) {
   const Calpnl::TCalenPnl& panel = *m_calendar->panel();
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-          take(m_calendar->selectedDate());
-          return true;
-        case Qt::Key_Escape:
-          hide();
-          return true;
-        case Qt::Key_Delete:
-          if (m_noDate->isVisible()) take(QDate());
-          return true;
-        default:
-          return false;
-      }
-    case QEvent::MouseButtonPress: {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      m_pressedCell = panel.GetIndexFromPoint(at.x(), at.y());
-      return false;
-    }
-    case QEvent::MouseButtonRelease: {
-      // A press on a day selects it; released on the same day, it takes it.
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      const int cell = panel.GetIndexFromPoint(at.x(), at.y());
-      if (cell == m_pressedCell && cell == panel.GetCurIndex() &&
-          Calpnl::TCalenPnl::PointInRect(panel.GetGridRect(), at.x(), at.y()))
-        take(m_calendar->selectedDate());
-      m_pressedCell = -1;
-      return false;
-    }
-    default:
-      return false;
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+    return false;
+  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+  const int cell = panel.GetIndexFromPoint(at.x(), at.y());
+  if (event->type() == QEvent::MouseButtonPress) {
+    m_pressedCell = cell;
+    return false;
   }
+  if (cell == m_pressedCell && cell == panel.GetCurIndex() &&
+      Calpnl::TCalenPnl::PointInRect(panel.GetGridRect(), at.x(), at.y()))
+    take(m_calendar->selectedDate());
+  m_pressedCell = -1;
+  return false;
 }
 
 }  // namespace calpanel

@@ -26,11 +26,10 @@ class DatePopup : public QFrame {
 
  signals:
   void picked(QDate date);
-  void closed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CalendarPanel* m_calendar;
