@@ -244,6 +244,17 @@ TEST_F(DateEditRange, ANarrowerRangeMovesTheDate) {
   EXPECT_EQ(edit->maximumDate(), QDate(9999, 12, 31));
 }
 
+// The popup is a window of its own, which inherits neither from the field.
+TEST_F(DateEditPopup, TheCalendarTakesTheFieldsLocaleAndDirection) {
+  edit->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(edit->calendar()->locale(), QLocale(QLocale::German, QLocale::Germany));
+  edit->setLayoutDirection(Qt::RightToLeft);
+  EXPECT_TRUE(edit->calendar()->isRightToLeft());
+  open();
+  const QRect field(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+  EXPECT_EQ(popup()->frameGeometry().right(), field.right()) << "its right edge at the field's";
+}
+
 TEST_F(DateEditPopup, AccessibleNamesOfTheFieldAndItsButton) {
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit->lineEdit());
   ASSERT_NE(field, nullptr);
