@@ -54,13 +54,13 @@ TEST_F(DateEditPopup, AClickOnADayTakesItAndCloses) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return edit->lineEdit()->hasFocus(); }));
 }
 
-// A press on a month button or on a neighbouring month's day takes nothing.
+// A press on the day names, above the days, takes nothing.
 TEST_F(DateEditPopup, PressesBesideTheDaysTakeNothing) {
   open();
   const Calpnl::TCalenPnl& panel = *edit->calendar()->panel();
-  const vcl::TRect before = panel.GetRectFromIndex(panel.GetMonthBegin() - 1);
+  const vcl::TRect grid = panel.GetGridRect();
   QTest::mouseClick(edit->calendar()->focusProxy(), Qt::LeftButton, {},
-                    {(before.Left + before.Right) / 2, (before.Top + before.Bottom) / 2});
+                    {(grid.Left + grid.Right) / 2, grid.Top - panel.GetRowHeight() / 2});
   settle();
   EXPECT_TRUE(popup()->isVisible());
   EXPECT_EQ(edit->date(), QDate(2024, 3, 10));
