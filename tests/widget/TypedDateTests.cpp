@@ -82,6 +82,9 @@ const TypedCase TypedTable[] = {
     {"ja ashita", "ja_JP", "あした", {2024, 3, 11}},
     {"ja kinou", "ja_JP", "昨日", {2024, 3, 9}},
     {"ja english word", "ja_JP", "today", {}},
+    {"fr demain", "fr_FR", "demain", {2024, 3, 11}},
+    {"fr short", "fr_FR", "11/03/2024", {2024, 3, 11}},
+    {"es manana", "es_ES", "Mañana", {2024, 3, 11}},
     {"it falls back to english", "it_IT", "tomorrow", {2024, 3, 11}},
     {"it own word unknown", "it_IT", "oggi", {}},
 };
