@@ -1,12 +1,10 @@
 #include "DatePopup.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "calpanel/CalendarPanel.h"
-#include "calpanel/panel/Calpnl.h"
 
 namespace calpanel {
 
@@ -25,7 +23,9 @@ DatePopup::DatePopup(QWidget* field)
   layout->setSpacing(0);
   layout->addWidget(m_calendar, 1);
   layout->addWidget(m_noDate);
-  m_calendar->focusProxy()->installEventFilter(this);
+  // A click on a day, a double click, Return or Enter.
+  connect(m_calendar, &CalendarPanel::clicked, this, &DatePopup::take);
+  connect(m_calendar, &CalendarPanel::activated, this, &DatePopup::take);
 }
 
 void DatePopup::setAllowEmpty(bool allow) {
@@ -38,12 +38,9 @@ void DatePopup::take(QDate date) {
       this, [this, date] { emit picked(date); }, Qt::QueuedConnection);
 }
 
-// The keys the calendar leaves alone come here.
+// Escape and Delete; the calendar's Return and Enter come here too, after activated.
 void DatePopup::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return take(m_calendar->selectedDate());
     case Qt::Key_Escape:
       return hide();
     case Qt::Key_Delete:
@@ -52,24 +49,6 @@ void DatePopup::keyPressEvent(QKeyEvent* event) {
     default:
       QFrame::keyPressEvent(event);
   }
-}
-
-// A press on a day selects it; released on the same day, it takes it.
-bool DatePopup::eventFilter(QObject*, QEvent* event) {
-  const Calpnl::TCalenPnl& panel = *m_calendar->panel();
-  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
-    return false;
-  const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-  const int cell = panel.GetIndexFromPoint(at.x(), at.y());
-  if (event->type() == QEvent::MouseButtonPress) {
-    m_pressedCell = cell;
-    return false;
-  }
-  if (cell == m_pressedCell && cell == panel.GetCurIndex() &&
-      Calpnl::TCalenPnl::PointInRect(panel.GetGridRect(), at.x(), at.y()))
-    take(m_calendar->selectedDate());
-  m_pressedCell = -1;
-  return false;
 }
 
 }  // namespace calpanel

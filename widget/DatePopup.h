@@ -1,6 +1,7 @@
 // The popup of a date field: the calendar panel and a "No date" button in a frame that closes
-// when a press lands outside it. Return or a click on a day takes the date, Delete (with
-// empty dates allowed) or the button takes no date, Escape closes it and takes nothing.
+// when a press lands outside it. A click on a day or Return (the calendar's clicked and
+// activated) takes the date, Delete (with empty dates allowed) or the button takes no date,
+// Escape closes it and takes nothing.
 #pragma once
 
 #include <QDate>
@@ -28,13 +29,11 @@ class DatePopup : public QFrame {
   void picked(QDate date);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CalendarPanel* m_calendar;
   QPushButton* m_noDate;
-  int m_pressedCell = -1;  // the panel's cell under the last press
 };
 
 }  // namespace calpanel
