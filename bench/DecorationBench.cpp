@@ -23,7 +23,8 @@ Calpnl::TDayDecoration Busy() {
 }
 
 // The 250 x 177 panel with the month header and the week column, on 10 March 2024; state's
-// argument: 0 plain, 1 every shown day set, 2 every shown day from a provider.
+// argument: 0 plain, 1 every shown day set, 2 every shown day from a provider, 3 every shown day
+// set without its badge.
 std::unique_ptr<Calpnl::TCalenPnl> MakePanel(std::int64_t kind) {
   auto panel = std::make_unique<Calpnl::TCalenPnl>(nullptr);
   panel->SetBounds(0, 0, 250, 177);
@@ -31,9 +32,11 @@ std::unique_ptr<Calpnl::TCalenPnl> MakePanel(std::int64_t kind) {
   panel->SetShowWeeks(true);
   panel->SetCalendarDate(vcl::EncodeDate(2024, 3, 10));
   panel->HandleNeeded();
-  if (kind == 1)
+  Calpnl::TDayDecoration set = Busy();
+  if (kind == 3) set.Mark = Calpnl::TDayMark::dmNone;
+  if (kind == 1 || kind == 3)
     for (int index = 1; index <= 42; ++index)
-      if (const auto date = panel->GetCellDate(index)) panel->SetDayDecoration(*date, Busy());
+      if (const auto date = panel->GetCellDate(index)) panel->SetDayDecoration(*date, set);
   if (kind == 2) panel->SetDecorationProvider([](vcl::TDateTime) { return std::optional(Busy()); });
   panel->PaintSurface();
   return panel;
@@ -47,7 +50,7 @@ void BM_DecoratedFullPaint(benchmark::State& state) {
     canvas.Flush();
   }
 }
-BENCHMARK(BM_DecoratedFullPaint)->ArgName("decorated")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_DecoratedFullPaint)->ArgName("decorated")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 void BM_DecoratedTwoCells(benchmark::State& state) {
   const auto panel = MakePanel(state.range(0));

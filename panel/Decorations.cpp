@@ -155,7 +155,8 @@ void TCalenPnl::DrawCellDecoration(int index, const TRect& rect) {
     canvas.Brush.Style = vcl::TBrushStyle::bsClear;
     const TRect corner{rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
                        rect.Top + (rect.Bottom - rect.Top) / 2};
-    vcl::DrawText(canvas.Handle(), decoration->Badge, vcl::Utf8Length(decoration->Badge), corner,
+    // The store keeps a badge to three characters: it is drawn whole.
+    vcl::DrawText(canvas.Handle(), decoration->Badge, -1, corner,
                   vcl::DT_SINGLELINE | vcl::DT_RIGHT | vcl::DT_TOP);
     canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
     canvas.Font.SetColor(color);

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QTransform>
 #include <QWidget>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -228,10 +229,12 @@ TEST_F(CanvasTest, ClearBrushLeavesTheBackgroundUnderTheText) {
 // clipping as the window system does. At whole ratios the painter on an image of that ratio
 // maps everything itself; at others the box and the clip cover the device pixels their
 // logical rectangles map to, and the text's origin is the device pixel nearest to its own.
+// Without a ground the text stands on its yellow box on white; with one, on the ground alone.
 QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigned flags,
-                 const TDeviceScale& scale) {
+                 const TDeviceScale& scale, const QImage* ground = nullptr) {
   QImage image(scale.Size(200, 40), QImage::Format_RGB32);
   image.fill(Qt::white);
+  if (ground) image = ground->copy();
   if (scale.Integral()) image.setDevicePixelRatio(scale.Ratio());
   QPainter p(&image);
   const QFont font = QtFont(f);
@@ -242,7 +245,7 @@ QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigne
   const QRect bounds(r.Left, r.Top, r.Width(), r.Height()), box(x, y, w, h);
   const bool whole = scale.Integral();
   if (!(flags & DT_NOCLIP)) p.setClipRect(whole ? bounds : scale.Rect(bounds));
-  p.fillRect(whole ? box : scale.Rect(box), QColor(255, 255, 0));
+  if (!ground) p.fillRect(whole ? box : scale.Rect(box), QColor(255, 255, 0));
   p.setFont(font);
   p.setPen(QColor(0, 0, 128));
   if (whole) {
@@ -289,6 +292,39 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
               << f.face << " " << f.height << " \"" << text << "\" flags " << place.flags << " at "
               << place.rect.Left << " pass " << pass;
         }
+}
+
+// Without a box, a text drawn again comes from a tile where its glyphs fall on one colour; on
+// any ground, plain or striped under some of its glyphs, it gives a plain QPainter's pixels.
+TEST_F(CanvasTest, ClearBrushTextEqualsAPlainQPainterOnEveryGround) {
+  const char* texts[] = {"12", "Fr", "M\xC3\xA4rz 2024", "  "};
+  const TRect places[] = {{10, 5, 190, 35}, {40, 8, 60, 20}, {-7, -3, 25, 14}, {11, 7, 190, 36}};
+  const auto plain = [&] {
+    canvas().Brush = {clAqua, TBrushStyle::bsSolid};
+    canvas().FillRect({0, 0, 200, 40});
+  };
+  const auto striped = [&] {
+    plain();
+    canvas().Brush.Color = clSilver;
+    for (int x = 0; x < 200; x += 6) canvas().FillRect({x, 0, x + 3, 40});
+  };
+  for (const FontCase& f : FontCases)
+    for (const auto& ground : {std::function<void()>(plain), std::function<void()>(striped)})
+      for (const char* text : texts)
+        for (const TRect& place : places)
+          for (int pass = 0; pass < 3; ++pass) {  // drawn first, probed, from its tile
+            ground();
+            const QImage before = CanvasImplOf(canvas()).Surface().copy();
+            UseFont(f.face, f.height, f.style);
+            canvas().Font.SetColor(clNavy);
+            canvas().Brush = {clYellow, TBrushStyle::bsClear};
+            DrawText(canvas().Handle(), text, -1, place, Centred);
+            EXPECT_EQ(DifferingFrom(
+                          Reference(f, QString::fromUtf8(text), place, Centred, Scale(), &before)),
+                      0)
+                << f.face << " " << f.height << " \"" << text << "\" at " << place.Left << " pass "
+                << pass;
+          }
 }
 
 // A text's width is the advance QFontMetrics gives it, also with spaces at either end, marks,

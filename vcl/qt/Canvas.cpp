@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/HostBridge.h"
@@ -24,19 +25,31 @@ void FillRow(QRgb* row, int count, QRgb pixel) {
   std::fill_n(row, count, pixel);
 }
 
-// The rows of an image from a first pixel on, for writing; the image is detached once.
+// Copies a row of pixels four at a store; a text's rows are too short to be worth a call.
+void CopyRow(QRgb* to, const QRgb* from, int count) {
+  for (; count >= 4; count -= 4, to += 4, from += 4) std::memcpy(to, from, 4 * sizeof(QRgb));
+  std::copy_n(from, count, to);
+}
+
+// The rows of an image from a first pixel on; for writing, the image is detached once.
+template <typename Pixel>
 class TRows {
  public:
-  TRows(QImage& image, int x, int y)
+  template <typename Image>
+  TRows(Image& image, int x, int y)
       : FStride(static_cast<std::size_t>(image.bytesPerLine()) / sizeof(QRgb)),
-        FFirst(reinterpret_cast<QRgb*>(image.bits()) + static_cast<std::size_t>(y) * FStride +
+        FFirst(reinterpret_cast<Pixel*>(Bits(image)) + static_cast<std::size_t>(y) * FStride +
                static_cast<std::size_t>(x)) {}
-  QRgb* operator[](int row) const { return FFirst + static_cast<std::size_t>(row) * FStride; }
+  Pixel* operator[](int row) const { return FFirst + static_cast<std::size_t>(row) * FStride; }
 
  private:
+  static uchar* Bits(QImage& image) { return image.bits(); }
+  static const uchar* Bits(const QImage& image) { return image.constBits(); }
   std::size_t FStride;
-  QRgb* FFirst;
+  Pixel* FFirst;
 };
+using TWriteRows = TRows<QRgb>;
+using TReadRows = TRows<const QRgb>;
 
 }  // namespace
 
@@ -89,8 +102,9 @@ void TCanvasImpl::End() {
   if (FPainter.isActive()) FPainter.end();
 }
 
+// The palette is asked only for a system colour.
 QColor TCanvasImpl::Resolve(TColor color) const {
-  return vcl::ResolveColor(color, FPalette());
+  return IsSystemColor(color) ? vcl::ResolveColor(color, FPalette()) : ToQColor(color);
 }
 
 // Writing the pixels is safe only while no copy shares them (the painter's among them); it
@@ -108,17 +122,24 @@ void TCanvasImpl::FillDevice(const QRect& rect, const QColor& color) {
   const QRect r = rect & FBounds;
   if (r.isEmpty()) return;
   if (color.alpha() != 255 || !Writable(r)) return Painter()->fillRect(r, color);
-  const TRows rows(*FSurface, r.left(), r.top());
+  const TWriteRows rows(*FSurface, r.left(), r.top());
   const QRgb pixel = color.rgba();
   for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), pixel);
 }
 
-void TCanvasImpl::Blit(const QImage& image, const QPoint& at) {
-  const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
-  const TRows rows(*FSurface, at.x(), at.y());
-  const uchar* source = image.constBits();
-  for (int y = 0; y < image.height(); ++y, source += image.bytesPerLine())
-    std::memcpy(rows[y], source, bytes);
+void TCanvasImpl::Blit(const QImage& image, const QRect& part, const QPoint& at) {
+  const TWriteRows to(*FSurface, at.x(), at.y());
+  const TReadRows from(image, part.left(), part.top());
+  for (int y = 0; y < part.height(); ++y) CopyRow(to[y], from[y], part.width());
+}
+
+std::optional<QColor> TCanvasImpl::PlainColor(const QRect& rect) const {
+  const TReadRows rows(std::as_const(*FSurface), rect.left(), rect.top());
+  const QRgb pixel = rows[0][0];
+  for (int y = 0; y < rect.height(); ++y)
+    if (!std::all_of(rows[y], rows[y] + rect.width(), [pixel](QRgb p) { return p == pixel; }))
+      return std::nullopt;
+  return QColor::fromRgb(pixel);
 }
 
 void TCanvasImpl::SetPenColor(QPainter& painter, const QColor& color) {
@@ -168,12 +189,25 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
     const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || box.contains(*ink)) &&
                        (!clip || clip->contains(box));
     if (whole && brushColor.alpha() == 255 && Writable(box)) {
-      Blit(cache.Tile(face, laid, box.size(), penColor, brushColor), box.topLeft());
+      const QImage& tile = cache.Tile(face, laid, box.size(), penColor, brushColor);
+      Blit(tile, tile.rect(), box.topLeft());
       return extent;
     }
     FillDevice(scale.Rect(ToQRect(*at.Fill)), brushColor);
   }
   if (ink && ink->isEmpty()) return extent;
+  // Without a box, glyphs inside it that fall on one colour give the pixels of their tile on
+  // that colour, where the clip lets them show.
+  if (!at.Fill && ink && !box.isEmpty() && box.contains(*ink)) {
+    const QRect shown = clip ? *ink & *clip : *ink;
+    if (shown.isEmpty()) return extent;
+    if (Writable(shown))
+      if (const std::optional<QColor> ground = PlainColor(shown)) {
+        const QImage& tile = cache.Tile(face, laid, box.size(), penColor, *ground);
+        Blit(tile, shown.translated(-box.topLeft()), shown.topLeft());
+        return extent;
+      }
+  }
   QPainter& p = *Painter();
   // Clipping costs time; it is needed only when some glyph may reach beyond the rectangle.
   const bool cut = clip && !(ink && clip->contains(*ink));

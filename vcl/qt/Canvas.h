@@ -65,8 +65,10 @@ class TCanvasImpl : public TCanvasBackend {
   void FillDevice(const QRect& rect, const QColor& color);
   // Whether the device rectangle of the surface may be written directly.
   bool Writable(const QRect& rect) const;
-  // Copies an image into the surface at a writable device place.
-  void Blit(const QImage& image, const QPoint& at);
+  // Copies a part of an image into the surface at a writable device place.
+  void Blit(const QImage& image, const QRect& part, const QPoint& at);
+  // The one colour of every device pixel of a writable rectangle; none when they differ.
+  std::optional<QColor> PlainColor(const QRect& rect) const;
   // The face of the font at the surface's scale, held by this canvas.
   const TFontFace& UseFace(const TFont& font);
   // Sets the painter's pen colour unless it is already set.

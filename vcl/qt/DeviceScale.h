@@ -13,12 +13,16 @@ namespace vcl {
 class TDeviceScale {
  public:
   TDeviceScale() = default;
-  explicit TDeviceScale(qreal ratio) : FRatio(ratio > 0 ? ratio : 1) {}
+  explicit TDeviceScale(qreal ratio)
+      : FRatio(ratio > 0 ? ratio : 1),
+        FWhole(FRatio == std::floor(FRatio) ? static_cast<int>(FRatio) : 0) {}
 
   qreal Ratio() const { return FRatio; }
-  bool Integral() const { return FRatio == std::floor(FRatio); }
-  // The device pixel edge of a logical edge.
-  int Edge(int logical) const { return static_cast<int>(std::lround(logical * FRatio)); }
+  bool Integral() const { return FWhole != 0; }
+  // The device pixel edge of a logical edge; at a whole ratio a product, which rounds to itself.
+  int Edge(int logical) const {
+    return FWhole ? logical * FWhole : static_cast<int>(std::lround(logical * FRatio));
+  }
   // The device pixels that a logical rectangle covers.
   QRect Rect(const QRect& logical) const {
     const int left = Edge(logical.left()), top = Edge(logical.top());
@@ -33,6 +37,7 @@ class TDeviceScale {
 
  private:
   qreal FRatio = 1;
+  int FWhole = 1;  // the ratio when it is a whole number, else 0
 };
 
 }  // namespace vcl
