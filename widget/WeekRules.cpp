@@ -2,6 +2,8 @@
 // and one NOTIFY signal per property that a call has really changed.
 #include <QPointer>
 #include <QTimer>
+#include <cstring>
+#include <type_traits>
 
 #include "LocaleWeekRules.h"
 #include "calpanel/CalendarPanel.h"
@@ -30,39 +32,17 @@ void WarnOfDate(const char* property, QDate date) {
              qPrintable(DateText(date)));
 }
 
-// A number as a weekday: itself when it is one, else 0. Qt::DayOfWeek holds only 0..7, and the
-// property system would store any number a form or a program gives it (an unknown name in a
-// form comes as -1), so the number is checked before it becomes one.
-template <typename Number>
-Qt::DayOfWeek WeekdayOf(Number number) {
+// A number as a weekday: itself when it is one, else 0, which the setters refuse.
+Qt::DayOfWeek WeekdayOf(qlonglong number) {
   return static_cast<Qt::DayOfWeek>(number >= Qt::Monday && number <= Qt::Sunday ? number : 0);
 }
 
-template <typename Number>
-void RegisterNumberToWeekday() {
-  QMetaType::registerConverter<Number, Qt::DayOfWeek>(&WeekdayOf<Number>);
-}
-
-// Numbers and lists of them from forms, Python, QML or a QVariantList become weekdays, or 0,
-// which the setters refuse. Once for the program.
-void RegisterWeekdayConversions() {
-  static const bool registered = [] {
-    RegisterNumberToWeekday<int>();
-    RegisterNumberToWeekday<uint>();
-    RegisterNumberToWeekday<qlonglong>();
-    RegisterNumberToWeekday<qulonglong>();
-    return QMetaType::registerConverter<QVariantList, QList<Qt::DayOfWeek>>(
-        [](const QVariantList& list) {
-          QList<Qt::DayOfWeek> days;
-          for (const QVariant& entry : list) {
-            bool ok = false;
-            const qlonglong day = entry.toLongLong(&ok);
-            days << (ok ? WeekdayOf(day) : static_cast<Qt::DayOfWeek>(0));
-          }
-          return days;
-        });
-  }();
-  Q_UNUSED(registered);
+// The number a weekday object holds, read as a number: the property system stores any number
+// in one, and a number outside 0..7 is no value of Qt::DayOfWeek to load.
+qlonglong StoredNumber(const Qt::DayOfWeek& day) {
+  std::underlying_type_t<Qt::DayOfWeek> number;
+  std::memcpy(&number, &day, sizeof number);
+  return static_cast<qlonglong>(number);
 }
 
 }  // namespace
@@ -73,7 +53,6 @@ CalendarPanel::Rules CalendarPanel::rules() const {
 }
 
 void CalendarPanel::setUpRules() {
-  RegisterWeekdayConversions();
   m_rules = rules();
   // A panel in place of a deleted one starts with today unmarked.
   if (m_todayTimer) return m_todayTimer->stop();
@@ -113,6 +92,10 @@ void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
   updateGeometry();  // the day names change columns
 }
 
+void CalendarPanel::writeFirstDayOfWeek(const Qt::DayOfWeek& stored) {
+  setFirstDayOfWeek(WeekdayOf(StoredNumber(stored)));
+}
+
 int CalendarPanel::minimalDaysInFirstWeek() const {
   return panel()->GetMinimalDaysInFirstWeek();
 }
@@ -133,6 +116,31 @@ QList<Qt::DayOfWeek> CalendarPanel::weekendDays() const {
     if (panel()->GetWeekendDays().Contains(ToPanelDay(static_cast<Qt::DayOfWeek>(day))))
       days << static_cast<Qt::DayOfWeek>(day);
   return days;
+}
+
+QVariant CalendarPanel::weekendDaysValue() const {
+  return QVariant::fromValue(weekendDays());
+}
+
+// A list of weekdays, or of anything that converts to numbers: an entry that is no weekday
+// becomes 0, which setWeekendDays refuses.
+void CalendarPanel::writeWeekendDays(const QVariant& value) {
+  QList<Qt::DayOfWeek> days;
+  if (value.metaType() == QMetaType::fromType<QList<Qt::DayOfWeek>>()) {
+    for (const Qt::DayOfWeek& day : *static_cast<const QList<Qt::DayOfWeek>*>(value.constData()))
+      days << WeekdayOf(StoredNumber(day));
+  } else if (value.canConvert<QVariantList>()) {
+    for (const QVariant& entry : value.toList()) {
+      bool ok = false;
+      const qlonglong number = entry.toLongLong(&ok);
+      days << (ok ? WeekdayOf(number) : static_cast<Qt::DayOfWeek>(0));
+    }
+  } else {
+    qWarning("calpanel::CalendarPanel: weekendDays given a %s, no list of weekdays; kept",
+             value.metaType().name() ? value.metaType().name() : "value of no type");
+    return;
+  }
+  setWeekendDays(days);
 }
 
 void CalendarPanel::setWeekendDays(const QList<Qt::DayOfWeek>& value) {

@@ -163,6 +163,32 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(c.weekendDays(), (QList<Qt::DayOfWeek>{Qt::Friday, Qt::Saturday}));
                    },
                    {0, 0, 1, 0, 0, 0, 0},
+                   0},
+        // Numbers through the property system, as forms, Python and QML give them: those that
+        // name no weekday are refused, and Qt's own conversions of weekdays stay as they were.
+        NotifyCase{"FirstDayNumbersOutsideTheWeekdays",
+                   [](CalendarPanel& c) {
+                     for (const QVariant& number :
+                          {QVariant(-1), QVariant(8), QVariant(99u), QVariant(qlonglong(-3))})
+                       c.setProperty("firstDayOfWeek", number);
+                     QVariant converted(99);
+                     ASSERT_TRUE(converted.convert(QMetaType::fromType<Qt::DayOfWeek>()));
+                     EXPECT_EQ(converted.toInt(), 99);
+                   },
+                   {0, 0, 0, 0, 0, 0, 0},
+                   0},
+        NotifyCase{"FirstDayAsANumber",
+                   [](CalendarPanel& c) { EXPECT_TRUE(c.setProperty("firstDayOfWeek", 6)); },
+                   {1, 0, 0, 0, 0, 0, 0},
+                   0},
+        NotifyCase{"WeekendListsThatHoldNoWeekday",
+                   [](CalendarPanel& c) {
+                     c.setProperty("weekendDays", QVariantList{5, 9});
+                     c.setProperty("weekendDays", QVariantList{5, "Friday"});
+                     c.setProperty("weekendDays", 5);
+                     EXPECT_EQ(c.weekendDays(), (QList<Qt::DayOfWeek>{Qt::Saturday, Qt::Sunday}));
+                   },
+                   {0, 0, 0, 0, 0, 0, 0},
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -47,11 +47,14 @@ class CalendarPanel : public QWidget {
   Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints NOTIFY
                  showButtonHintsChanged)
   // Week rules, weekend, date range and today (widget/WeekRules.cpp).
-  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
+  // The property system writes whatever number a form or a script gives into a weekday (an
+  // unknown name in a form comes as -1), and a list of weekdays from Python or QML comes as a
+  // QVariantList: the two properties take them as given and check them themselves.
+  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE writeFirstDayOfWeek NOTIFY
                  firstDayOfWeekChanged)
   Q_PROPERTY(int minimalDaysInFirstWeek READ minimalDaysInFirstWeek WRITE setMinimalDaysInFirstWeek
                  NOTIFY minimalDaysInFirstWeekChanged)
-  Q_PROPERTY(QList<Qt::DayOfWeek> weekendDays READ weekendDays WRITE setWeekendDays NOTIFY
+  Q_PROPERTY(QVariant weekendDays READ weekendDaysValue WRITE writeWeekendDays NOTIFY
                  weekendDaysChanged DESIGNABLE false)
   Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
   Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
@@ -349,6 +352,10 @@ class CalendarPanel : public QWidget {
   };
   Rules rules() const;
   void setUpRules();
+  // The two properties' own reading and writing (see above).
+  void writeFirstDayOfWeek(const Qt::DayOfWeek& stored);
+  QVariant weekendDaysValue() const;
+  void writeWeekendDays(const QVariant& value);
   void noteRules();
   Rules m_rules{};
 
