@@ -219,11 +219,18 @@ class TCalenPnl : public vcl::TCustomPanel {
   const TDayDecoration* GetDayDecoration(TDateTime date) const;
   const std::map<std::int64_t, TDayDecoration>& GetDayDecorations() const { return FDecorations; }
   // The provider is asked for the dates the grid shows, once each time another month is shown
-  // or RefreshDecorations is called; none turns it off.
+  // or RefreshDecorations is called; none turns it off. While it is being asked it may change
+  // the panel: a refresh it asks for is the asking under way and is ignored; the panel is not
+  // asked again meanwhile (a paint shows the dates set); a provider replaced or a month changed
+  // ends the asking, and the new provider or month is asked when next needed; decorations set
+  // or cleared are shown. It must not destroy the panel (the widget defers that).
   void SetDecorationProvider(TDecorationProvider provider);
+  const TDecorationProvider& GetDecorationProvider() const { return FProvider; }
   // Asks the provider again for every shown date, or only when one of first..last is shown.
   void RefreshDecorations();
   void RefreshDecorations(TDateTime first, TDateTime last);
+  // Whether the provider is being asked now.
+  bool IsAskingProvider() const { return FAsking; }
   // The decoration a grid cell shows, set or provided; nullptr when it has none.
   const TDayDecoration* GetCellDecoration(int index) const;
   // The tooltip of a grid cell: its decoration's hint, else, for a day of the shown month, the
@@ -402,6 +409,12 @@ class TCalenPnl : public vcl::TCustomPanel {
   void DrawCellDecoration(int index, const TRect& rect);
   // Rebuilds the cells' decorations when the grid or the decorations changed.
   void UpdateCellDecorations() const;
+  // The shown grid as the provider is asked for it: the serial day of the month's first, its
+  // cell and the week column (which shows the neighbouring months' days).
+  std::int64_t ShownGridKey() const;
+  // Asks the provider for the grid's dates; the answers are kept when the asking ends with the
+  // same grid and provider.
+  void AskProvider(std::int64_t key) const;
   // Frames today's cell when it is shown and today is marked.
   void DrawTodayMark(int index, const TRect& rect);
   // The range as the key moves take it.
@@ -470,7 +483,9 @@ class TCalenPnl : public vcl::TCustomPanel {
   TDecorationProvider FProvider;
   // What the provider gave for each cell of the grid it was last asked for.
   mutable std::array<std::optional<TDayDecoration>, 43> FProvided;
-  mutable std::int64_t FProvidedFirst = -1;  // the serial day of cell 1 then; -1: ask again
+  mutable std::optional<std::int64_t> FProvidedGrid;  // the grid's key then; none: ask again
+  mutable bool FAsking = false;                       // inside the provider
+  unsigned FProviderSerial = 0;                       // changes with each provider given
   mutable std::array<const TDayDecoration*, 43> FCellDecorations{};
   mutable bool FCellDecorationsStale = true;
   mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked

@@ -58,13 +58,18 @@ const TDayDecoration* TCalenPnl::GetDayDecoration(TDateTime date) const {
   return found == FDecorations.end() ? nullptr : &found->second;
 }
 
+// A provider replaced while it is being asked lives on in the asking's own copy.
 void TCalenPnl::SetDecorationProvider(TDecorationProvider provider) {
   FProvider = std::move(provider);
-  RefreshDecorations();
+  ++FProviderSerial;
+  FProvidedGrid.reset();
+  FCellDecorationsStale = true;
+  Refresh();
 }
 
 void TCalenPnl::RefreshDecorations() {
-  FProvidedFirst = -1;
+  if (FAsking) return;
+  FProvidedGrid.reset();
   FCellDecorationsStale = true;
   Refresh();
 }
@@ -82,24 +87,48 @@ void TCalenPnl::RefreshDecorations(TDateTime first, TDateTime last) {
   RefreshDecorations();
 }
 
-// The provider is asked when the grid begins on another day than when it was last asked, or
-// shows other cells; a paint of the same month asks nothing.
-void TCalenPnl::UpdateCellDecorations() const {
-  const std::optional<TDateTime> cellOne = GetCellDate(1);
-  const std::int64_t first = cellOne ? vcl::DateTimeDay(*cellOne) * 2 + (FShowWeeks ? 1 : 0) : -1;
-  const bool ask = FProvider && first != FProvidedFirst;
-  if (!ask && !FCellDecorationsStale) return;
-  if (ask) FProvidedFirst = first;
+std::int64_t TCalenPnl::ShownGridKey() const {
+  const std::int64_t first = vcl::DateTimeDay(*GetCellDate(FGrid.First));
+  return (first * 8 + FGrid.First) * 2 + (FShowWeeks ? 1 : 0);
+}
+
+// Each answer is taken into a table of its own, so that what the provider changes meanwhile
+// (a decoration cleared, a paint that reads the cells) meets only finished tables.
+void TCalenPnl::AskProvider(std::int64_t key) const {
+  const TDecorationProvider provider = FProvider;
+  const unsigned serial = FProviderSerial;
+  std::array<std::optional<TDayDecoration>, 43> answers;
+  FAsking = true;
   for (int index = 1; index <= 42; ++index) {
     const std::optional<TDateTime> date = GetCellDate(index);
     const bool shown = FGrid.Cells[index].Kind != calendar::TCellKind::Empty;
     const std::optional<std::int64_t> day = date ? SerialDay(*date) : std::nullopt;
-    if (ask)
-      FProvided[index] = shown && day ? FProvider(static_cast<TDateTime>(*day)) : std::nullopt;
-    if (!FProvider) FProvided[index].reset();
+    if (shown && day) answers[index] = provider(static_cast<TDateTime>(*day));
+    if (ShownGridKey() != key || FProviderSerial != serial) break;
+  }
+  FAsking = false;
+  FCellDecorationsStale = true;
+  if (ShownGridKey() != key || FProviderSerial != serial) return;
+  FProvided = std::move(answers);
+  FProvidedGrid = key;
+}
+
+// The provider is asked when the grid shows other cells than when it was last asked; a paint of
+// the same month asks nothing. The cells take what it gave only for the grid it was asked for.
+void TCalenPnl::UpdateCellDecorations() const {
+  const std::int64_t key = ShownGridKey();
+  if (FProvider && key != FProvidedGrid && !FAsking) AskProvider(key);
+  if (!FCellDecorationsStale) return;
+  const bool provided = FProvider && FProvidedGrid == key;
+  for (int index = 1; index <= 42; ++index) {
+    const std::optional<TDateTime> date = GetCellDate(index);
+    const bool shown = FGrid.Cells[index].Kind != calendar::TCellKind::Empty;
+    const std::optional<std::int64_t> day = date ? SerialDay(*date) : std::nullopt;
     const TDayDecoration* set =
         shown && day ? GetDayDecoration(static_cast<TDateTime>(*day)) : nullptr;
-    FCellDecorations[index] = set ? set : FProvided[index] ? &*FProvided[index] : nullptr;
+    FCellDecorations[index] = set                            ? set
+                              : provided && FProvided[index] ? &*FProvided[index]
+                                                             : nullptr;
   }
   FCellDecorationsStale = false;
 }

@@ -19,13 +19,17 @@ namespace calpanel {
 
 namespace {
 
-// Makes the change and emits the property's signal once when the value after it is another one.
+// Makes the change and emits the property's signal once when the value after it is another one;
+// false when the change destroyed the widget (a decoration provider asked for another month may).
 template <class Get, class Signal, class Change>
-void Notified(CalendarPanel& widget, Get get, Signal changed, Change change) {
+bool Notified(CalendarPanel& widget, Get get, Signal changed, Change change) {
+  const QPointer<CalendarPanel> alive(&widget);
   const auto before = (widget.*get)();
   change();
+  if (!alive) return false;
   const auto after = (widget.*get)();
   if (after != before) emit(widget.*changed)(after);
+  return alive;
 }
 
 }  // namespace
@@ -35,39 +39,48 @@ void Notified(CalendarPanel& widget, Get get, Signal changed, Change change) {
 // destroyed it.
 class CalendarPanel::Panel : public Calpnl::TCalenPnl {
  public:
-  explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), m_widget(widget) {}
+  explicit Panel(CalendarPanel& widget) : Calpnl::TCalenPnl(nullptr), m_widget(&widget) {}
   // The widget releases its panel before it destroys it; a panel it still holds was destroyed
   // by someone else.
   ~Panel() override {
-    if (m_widget.m_panel.get() == this) m_widget.replacePanel();
+    if (m_widget && m_widget->m_panel.get() == this) m_widget->replacePanel();
   }
   void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
     const vcl::TDestroyGuard guard(*this);
     Calpnl::TCalenPnl::KeyDown(Key, Shift);
-    if (!guard.Destroyed()) m_widget.noteChanges();
+    if (!guard.Destroyed() && m_widget) m_widget->noteChanges();
   }
   // The second press of a double click selects the day the first one did: no second change.
   void MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override {
     const vcl::TDestroyGuard guard(*this);
-    m_widget.m_beforeSecondPress =
-        Shift.Contains(vcl::ssDouble) ? m_widget.selectedDate() : QDate();
+    if (m_widget)
+      m_widget->m_beforeSecondPress =
+          Shift.Contains(vcl::ssDouble) ? m_widget->selectedDate() : QDate();
     Calpnl::TCalenPnl::MouseDown(Button, Shift, X, Y);
-    if (!guard.Destroyed()) m_widget.m_beforeSecondPress = QDate();
+    if (!guard.Destroyed() && m_widget) m_widget->m_beforeSecondPress = QDate();
   }
   void MouseMove(vcl::TShiftState Shift, int X, int Y) override {
     const vcl::TDestroyGuard guard(*this);
     Calpnl::TCalenPnl::MouseMove(Shift, X, Y);
-    if (!guard.Destroyed()) m_widget.noteChanges();
+    if (!guard.Destroyed() && m_widget) m_widget->noteChanges();
   }
   bool DoMouseWheel(vcl::TShiftState Shift, int WheelDelta, int X, int Y) override {
     const vcl::TDestroyGuard guard(*this);
     const bool used = Calpnl::TCalenPnl::DoMouseWheel(Shift, WheelDelta, X, Y);
-    if (!guard.Destroyed()) m_widget.noteChanges();
+    if (!guard.Destroyed() && m_widget) m_widget->noteChanges();
     return used;
+  }
+  // The widget is going while the panel is still at work: the panel goes on without it.
+  void leaveWidget() {
+    m_widget = nullptr;
+    SetOnDateChange(nullptr);
+    SetOnDayClick(nullptr);
+    SetOnDayActivate(nullptr);
+    SetDecorationProvider(nullptr);
   }
 
  private:
-  CalendarPanel& m_widget;
+  CalendarPanel* m_widget;
 };
 
 CalendarPanel::CalendarPanel(QWidget* parent) : QWidget(parent), m_ring(new FocusRing(*this)) {
@@ -77,8 +90,21 @@ CalendarPanel::CalendarPanel(QWidget* parent) : QWidget(parent), m_ring(new Focu
   attachPanel();
 }
 
+// A decoration provider may delete the widget while the panel asks it, deep in a paint or a key:
+// the panel, still at work there, is left to finish on its own window, hidden and taken out of
+// the widget, and is destroyed when the event loop next runs.
 CalendarPanel::~CalendarPanel() {
-  m_panel.reset();  // released before it goes: see ~Panel
+  if (!m_panel || !m_panel->IsAskingProvider()) {
+    m_panel.reset();  // released before it goes: see ~Panel
+    return;
+  }
+  QWidget* window = host();
+  window->hide();
+  window->setParent(nullptr);
+  Panel* panel = m_panel.release();
+  panel->leaveWidget();
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [panel] { delete panel; }, Qt::QueuedConnection);
 }
 
 void CalendarPanel::attachPanel() {
@@ -105,7 +131,7 @@ void CalendarPanel::attachPanel() {
   window->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(window);
   window->show();
-  window->installEventFilter(new DayToolTips(*this, window));
+  window->installEventFilter(new DayToolTips(this, window));
   m_ring->cover(*window);
   setUpRules();
   followAppearance();
@@ -231,9 +257,9 @@ bool CalendarPanel::showWeeks() const {
 
 void CalendarPanel::setShowWeeks(bool value) {
   if (refusedHere("showWeeks")) return;
-  Notified(*this, &CalendarPanel::showWeeks, &CalendarPanel::showWeeksChanged,
-           [&] { m_panel->SetShowWeeks(value); });
-  readableSizeChanged();
+  if (Notified(*this, &CalendarPanel::showWeeks, &CalendarPanel::showWeeksChanged,
+               [&] { m_panel->SetShowWeeks(value); }))
+    readableSizeChanged();
 }
 
 bool CalendarPanel::germanDate() const {
@@ -242,8 +268,9 @@ bool CalendarPanel::germanDate() const {
 
 void CalendarPanel::setGermanDate(bool value) {
   if (refusedHere("germanDate")) return;
-  Notified(*this, &CalendarPanel::germanDate, &CalendarPanel::germanDateChanged,
-           [&] { m_panel->SetGermanDate(value); });
+  if (!Notified(*this, &CalendarPanel::germanDate, &CalendarPanel::germanDateChanged,
+                [&] { m_panel->SetGermanDate(value); }))
+    return;
   noteRules();            // the week rule follows the convention
   readableSizeChanged();  // the week column's heading changes
 }

@@ -2,18 +2,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+
+#include "calpanel/CalendarPanel.h"
 
 namespace calpanel {
 
-class CalendarPanel;
-
+// The window may outlive the widget for a moment (see ~CalendarPanel): then it shows nothing.
 class DayToolTips : public QObject {
  public:
-  DayToolTips(CalendarPanel& calendar, QObject* parent) : QObject(parent), m_calendar(calendar) {}
+  DayToolTips(CalendarPanel* calendar, QObject* parent) : QObject(parent), m_calendar(calendar) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CalendarPanel& m_calendar;
+  QPointer<CalendarPanel> m_calendar;
 };
 
 }  // namespace calpanel

@@ -1,6 +1,7 @@
 // Decorations of single dates: QCalendarWidget's text formats and the typed decorations, made
 // into the panel's, the provider, and the days' tooltips.
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 
 #include "DayToolTips.h"
@@ -106,8 +107,10 @@ void CalendarPanel::pushDecoration(QDate date) {
       ToPanel(format == m_formats.cend() ? typed : WithFormat(typed, *format)));
 }
 
+// The provider is asked at once for the month shown; it may delete the widget meanwhile.
 void CalendarPanel::setDecorationProvider(DecorationProvider provider) {
   if (refusedHere("decorationProvider")) return;
+  const QPointer<CalendarPanel> alive(this);
   if (!provider) {
     panel()->SetDecorationProvider(nullptr);
   } else {
@@ -119,7 +122,7 @@ void CalendarPanel::setDecorationProvider(DecorationProvider provider) {
           return ToPanel(*given);
         });
   }
-  emit dateDecorationsChanged();
+  if (alive) emit dateDecorationsChanged();
 }
 
 void CalendarPanel::refreshDecorations() {
@@ -138,10 +141,10 @@ void CalendarPanel::setShowDayToolTips(bool value) {
 // A day's tooltip, or what recurring list holds it; given with the cell's rectangle, so that
 // it stays while the mouse moves within the day and changes as it goes to the next.
 bool DayToolTips::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ToolTip || !m_calendar.showDayToolTips())
+  if (event->type() != QEvent::ToolTip || !m_calendar || !m_calendar->showDayToolTips())
     return QObject::eventFilter(watched, event);
   auto* help = static_cast<QHelpEvent*>(event);
-  const Calpnl::TCalenPnl& panel = *m_calendar.panel();
+  const Calpnl::TCalenPnl& panel = *m_calendar->panel();
   const int index = panel.GetIndexFromPoint(help->pos().x(), help->pos().y());
   if (index < 1 || index > 42 ||
       panel.GetMonthGrid().Cells[index].Kind == calendar::TCellKind::Empty)

@@ -87,7 +87,9 @@ void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
              value == 0 ? " (a name or number outside Monday..Sunday)" : "");
     return;
   }
+  const QPointer<CalendarPanel> alive(this);  // a decoration provider may delete it
   panel()->SetFirstDayOfWeek(ToPanelDay(value));
+  if (!alive) return;
   noteRules();
   updateGeometry();  // the day names change columns
 }
@@ -217,7 +219,9 @@ int CalendarPanel::weekNumber(QDate date) const {
 void CalendarPanel::setWeekRulesFromLocale(const QLocale& locale) {
   if (refusedHere("weekRulesFromLocale")) return;
   const LocaleWeekRules week = WeekRulesOf(locale);
+  const QPointer<CalendarPanel> alive(this);  // a decoration provider may delete it
   panel()->SetFirstDayOfWeek(ToPanelDay(week.firstDay));
+  if (!alive) return;
   panel()->SetMinimalDaysInFirstWeek(week.minimalDays);
   Calpnl::TCalDayOfWeeks days;
   for (const Qt::DayOfWeek day : week.weekend) days.Include(ToPanelDay(day));

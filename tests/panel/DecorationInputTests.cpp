@@ -96,6 +96,20 @@ TEST(DecorationProvider, IsAskedOncePerShownMonth) {
   EXPECT_FALSE(panel->IsCellUnavailable(panel->GetMonthGrid().First + 9));
 }
 
+// Without the week column the grid shows the month's days alone, and they are asked for.
+TEST(DecorationProvider, IsAskedForTheMonthsDaysWithoutTheWeekColumn) {
+  TPanelOptions options;
+  options.ShowWeeks = false;
+  auto panel = MakePanel({2024, 3, 20}, options);
+  int asked = 0;
+  panel->SetDecorationProvider([&asked](TDateTime) {
+    ++asked;
+    return std::optional<TDayDecoration>(Unavailable());
+  });
+  EXPECT_EQ(asked, 31);
+  EXPECT_TRUE(panel->IsCellUnavailable(panel->GetMonthGrid().First + 19));
+}
+
 // A date set by the program wins over the provider's.
 TEST(DecorationProvider, ASetDateWinsOverTheProvider) {
   auto panel = MakePanel({2024, 3, 20});
@@ -111,5 +125,98 @@ TEST(DecorationProvider, ASetDateWinsOverTheProvider) {
   const int index = first + 4;
   EXPECT_EQ(table->CellDescription((index - 1) / 7, (index - 1) % 7), "Booked");
 }
+
+// What a provider may do to the panel while it is being asked, on its first call.
+struct ReentryCase {
+  const char* name;
+  std::function<void(TCalenPnl&)> act;
+  TYmd shown;          // the selected date afterwards
+  bool endsTheAsking;  // the first round ends after the act; one round for the new grid follows
+};
+
+class ProviderReentry : public testing::TestWithParam<ReentryCase> {};
+
+// Nothing loops or reads freed memory (the sanitizers watch); once the dust settles the panel
+// shows the provider's answers for the month it shows, asked once more at most.
+TEST_P(ProviderReentry, EndsTheAskingSoundly) {
+  auto panel = MakePanel({2024, 3, 20});
+  int calls = 0;
+  bool acted = false;
+  TCalenPnl& p = *panel;
+  panel->SetDecorationProvider([&](TDateTime date) -> std::optional<TDayDecoration> {
+    ++calls;
+    EXPECT_TRUE(p.IsAskingProvider());
+    if (!acted) {
+      acted = true;
+      GetParam().act(p);
+    }
+    TDayDecoration d;
+    d.Description = vcl::FormatDateTime("yyyy-mm-dd", date);
+    return d;
+  });
+  EXPECT_FALSE(panel->IsAskingProvider());
+  EXPECT_EQ(panel->Selected(), GetParam().shown);
+  int shown = 0;
+  for (int index = 1; index <= 42; ++index) {
+    const std::optional<TDateTime> date = panel->GetCellDate(index);
+    if (!date) continue;
+    ++shown;
+    const TDayDecoration* d = panel->GetCellDecoration(index);
+    ASSERT_NE(d, nullptr) << "cell " << index;
+    if (panel->GetDayDecoration(*date)) continue;  // a date set wins
+    EXPECT_EQ(d->Description, vcl::FormatDateTime("yyyy-mm-dd", *date)) << "cell " << index;
+  }
+  EXPECT_EQ(calls, GetParam().endsTheAsking ? 1 + shown : shown);
+  panel->Refresh();
+  EXPECT_EQ(calls, GetParam().endsTheAsking ? 1 + shown : shown) << "a paint asks nothing more";
+}
+
+TDayDecoration Booked() {
+  TDayDecoration d;
+  d.Description = "Booked";
+  return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acts, ProviderReentry,
+    testing::Values(
+        ReentryCase{"RefreshesTheDecorations",
+                    [](TCalenPnl& p) { p.RefreshDecorations(); },
+                    {2024, 3, 20},
+                    false},
+        ReentryCase{"RefreshesARange",
+                    [](TCalenPnl& p) {
+                      p.RefreshDecorations(Serial({2024, 3, 1}), Serial({2024, 3, 31}));
+                    },
+                    {2024, 3, 20},
+                    false},
+        ReentryCase{"PaintsThePanel", [](TCalenPnl& p) { p.Refresh(); }, {2024, 3, 20}, false},
+        ReentryCase{"ShowsTheNextMonth", [](TCalenPnl& p) { p.SetMonth(4); }, {2024, 4, 20}, true},
+        ReentryCase{"TogglesTheWeekColumn",
+                    [](TCalenPnl& p) { p.SetShowWeeks(!p.GetShowWeeks()); },
+                    {2024, 3, 20},
+                    true},
+        ReentryCase{"SetsADecorationOfTheMonth",
+                    [](TCalenPnl& p) {
+                      p.SetDayDecoration(Serial({2024, 3, 5}), Booked());
+                    },
+                    {2024, 3, 20},
+                    false},
+        ReentryCase{"ClearsEveryDecorationSet",
+                    [](TCalenPnl& p) {
+                      p.SetDayDecoration(Serial({2024, 3, 6}), Booked());
+                      p.GetCellDecoration(1);
+                      p.ClearDayDecorations();
+                    },
+                    {2024, 3, 20},
+                    false},
+        ReentryCase{"GivesItselfAgain",
+                    [](TCalenPnl& p) {
+                      const TCalenPnl::TDecorationProvider self = p.GetDecorationProvider();
+                      p.SetDecorationProvider(self);
+                    },
+                    {2024, 3, 20},
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

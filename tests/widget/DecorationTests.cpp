@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 #include <functional>
 
@@ -131,5 +132,67 @@ INSTANTIATE_TEST_SUITE_P(Cells, DayToolTips,
                                          ToolTipCase{"Plain", 13, true, {}},
                                          ToolTipCase{"TurnedOff", 5, false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// What asks the provider for another month, or again; the provider is set before, unless the
+// setting is what asks.
+struct DeletingCase {
+  const char* name;
+  std::function<void(CalendarPanel&, const CalendarPanel::DecorationProvider&)> ask;
+};
+
+class ProviderDeletesTheWidget : public WidgetWindow,
+                                 public testing::WithParamInterface<DeletingCase> {};
+
+// A provider may delete the widget while it is asked, deep in a paint, a key or a setter: what
+// asked it ends without touching the widget, and the panel it left goes with the next turn of
+// the event loop (freed memory would show under the sanitizers).
+TEST_P(ProviderDeletesTheWidget, EndsWhatAskedIt) {
+  const QPointer<CalendarPanel> alive(calendar);
+  bool armed = false;
+  int askedArmed = 0;
+  const CalendarPanel::DecorationProvider provider =
+      [&](QDate) -> std::optional<calpanel::DayDecoration> {
+    if (armed && ++askedArmed == 1) delete alive.data();
+    calpanel::DayDecoration d;
+    d.toolTip = "Booked";
+    return d;
+  };
+  const bool setting = std::string(GetParam().name) == "SettingTheProvider";
+  if (!setting) calendar->setDecorationProvider(provider);
+  armed = true;
+  GetParam().ask(*calendar, provider);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(askedArmed, 1) << "the provider, gone with the widget, is asked no more";
+  QCoreApplication::processEvents();
+  window.repaint();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Askers, ProviderDeletesTheWidget,
+    testing::Values(
+        DeletingCase{"SettingTheProvider",
+                     [](CalendarPanel& c, const auto& p) { c.setDecorationProvider(p); }},
+        DeletingCase{"ARefresh", [](CalendarPanel& c, const auto&) { c.refreshDecorations(); }},
+        DeletingCase{"AnotherMonthSelected",
+                     [](CalendarPanel& c, const auto&) { c.setSelectedDate(QDate(2024, 5, 2)); }},
+        DeletingCase{"PageDown",
+                     [](CalendarPanel& c, const auto&) {
+                       QTest::keyClick(c.focusProxy(), Qt::Key_PageDown);
+                     }},
+        DeletingCase{"TheWeekColumnShown",
+                     [](CalendarPanel& c, const auto&) { c.setShowWeeks(true); }},
+        DeletingCase{"TheGermanConvention",
+                     [](CalendarPanel& c, const auto&) { c.setGermanDate(true); }},
+        DeletingCase{"WeeksFromMonday",
+                     [](CalendarPanel& c, const auto&) { c.setFirstDayOfWeek(Qt::Monday); }},
+        DeletingCase{"ARangeThatMovesTheDate",
+                     [](CalendarPanel& c, const auto&) {
+                       c.setDateRange(QDate(2024, 6, 1), QDate(2024, 6, 30));
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
