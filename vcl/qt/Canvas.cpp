@@ -28,7 +28,19 @@ void FillRow(QRgb* row, int count, QRgb pixel) {
 // Copies a row of pixels four at a store; a text's rows are too short to be worth a call.
 void CopyRow(QRgb* to, const QRgb* from, int count) {
   for (; count >= 4; count -= 4, to += 4, from += 4) std::memcpy(to, from, 4 * sizeof(QRgb));
-  std::copy_n(from, count, to);
+  switch (count) {
+    case 3:
+      to[2] = from[2];
+      [[fallthrough]];
+    case 2:
+      to[1] = from[1];
+      [[fallthrough]];
+    case 1:
+      to[0] = from[0];
+      break;
+    default:
+      break;
+  }
 }
 
 // The rows of an image from a first pixel on; for writing, the image is detached once.
