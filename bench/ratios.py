@@ -38,6 +38,12 @@ TIMES = [
     ("wxGenericCalendarCtrl / panel: create, first paint, destroy",
      "BM_WxCalendarCreateRenderDestroy", "BM_PanelCreatePaintDestroy", None, None),
     ("QUiLoader / stored form read", "BM_UiLoaderRead", "BM_StoredFormRead", None, None),
+    ("every day decorated / plain month: full paint", "BM_DecoratedFullPaint/decorated:1",
+     "BM_DecoratedFullPaint/decorated:0", "<= 1.3", lambda r: r <= 1.3),
+    ("every day decorated without badges / plain month: full paint",
+     "BM_DecoratedFullPaint/decorated:3", "BM_DecoratedFullPaint/decorated:0", None, None),
+    ("decorated full paint / its two-cell redraw", "BM_DecoratedFullPaint/decorated:1",
+     "BM_DecoratedTwoCells/decorated:1", None, None),
 ]
 
 
@@ -63,7 +69,8 @@ def main():
     wanted = "^(" + "|".join(sorted(names)) + ")(/|$)"
     medians, floor = {}, None
     for program, display in (("paint_bench", False), ("widget_bench", False),
-                             ("form_bench", False), ("gtk_calendar_bench", True),
+                             ("form_bench", False), ("decoration_bench", False),
+                             ("gtk_calendar_bench", True),
                              ("wx_calendar_bench", True)):
         for b in run(program, *repeated, f"--benchmark_filter={wanted}", display=display):
             if b.get("aggregate_name") != "median":
