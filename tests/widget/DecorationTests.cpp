@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](CalendarPanel& c, const auto&) {
                        QTest::keyClick(c.focusProxy(), Qt::Key_PageDown);
                      }},
+        DeletingCase{"TheNextMonthShown", [](CalendarPanel& c, const auto&) { c.showNextMonth(); }},
         DeletingCase{"TheWeekColumnShown",
                      [](CalendarPanel& c, const auto&) { c.setShowWeeks(true); }},
         DeletingCase{"TheGermanConvention",
