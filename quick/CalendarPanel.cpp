@@ -12,15 +12,33 @@
 
 namespace calpanel::quick {
 
-// The panel of an item: its window is the item, and it tells the item when a key has moved the
-// date, which the panel's own event does not report.
+// The panel of an item: its window is the item, and it tells the item when a key, a drag or the
+// wheel has moved the date, the page or the range, which the panel's own event does not report.
 class CalendarPanel::Panel : public Calpnl::TCalenPnl {
  public:
   explicit Panel(CalendarPanel& item) : Calpnl::TCalenPnl(nullptr), FItem(item) {}
   void KeyDown(vcl::Word& Key, vcl::TShiftState Shift) override {
     const QPointer<CalendarPanel> alive(&FItem);  // a slot may destroy the item, and this
     Calpnl::TCalenPnl::KeyDown(Key, Shift);
-    if (alive) FItem.noteSelectedDate();
+    if (alive) FItem.noteChanges();
+  }
+  // The second press of a double tap selects the day the first one did: no second change.
+  void MouseDown(vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y) override {
+    const QPointer<CalendarPanel> alive(&FItem);
+    FItem.FBeforeSecondPress = Shift.Contains(vcl::ssDouble) ? FItem.selectedDate() : QDate();
+    Calpnl::TCalenPnl::MouseDown(Button, Shift, X, Y);
+    if (alive) FItem.FBeforeSecondPress = QDate();
+  }
+  void MouseMove(vcl::TShiftState Shift, int X, int Y) override {
+    const QPointer<CalendarPanel> alive(&FItem);
+    Calpnl::TCalenPnl::MouseMove(Shift, X, Y);
+    if (alive) FItem.noteChanges();
+  }
+  bool DoMouseWheel(vcl::TShiftState Shift, int WheelDelta, int X, int Y) override {
+    const QPointer<CalendarPanel> alive(&FItem);
+    const bool used = Calpnl::TCalenPnl::DoMouseWheel(Shift, WheelDelta, X, Y);
+    if (alive) FItem.noteChanges();
+    return used;
   }
 
  protected:
@@ -34,13 +52,24 @@ CalendarPanel::CalendarPanel(QQuickItem* parent)
     : vcl::TQuickHostItem(parent),
       FPanel(std::make_unique<Panel>(*this)),
       FTodayTimer(new QTimer(this)) {
+  FPanel->SetNeighbourDaysSelectable(true);
   FSelected = selectedDate();
+  FSelectionStart = selectionStart();
+  FSelectionEnd = selectionEnd();
+  FPage = {yearShown(), monthShown()};
   FPanel->SetOnDateChange([this](vcl::TObject*) {
-    const QPointer<CalendarPanel> alive(this);  // a slot of the first signal may destroy it
-    noteSelectedDate();
-    if (alive) emit dateChanged(selectedDate());
+    if (!noteChanges()) return;  // a slot of the first signal may destroy it
+    if (!FBeforeSecondPress.isValid() || selectedDate() != FBeforeSecondPress)
+      emit dateChanged(selectedDate());
+  });
+  FPanel->SetOnDayClick([this](vcl::TObject*, vcl::TDateTime date) {
+    if (noteChanges()) emit clicked(vcl::ToQDate(date));
+  });
+  FPanel->SetOnDayActivate([this](vcl::TObject*, vcl::TDateTime date) {
+    if (noteChanges()) emit activated(vcl::ToQDate(date));
   });
   FPanel->HandleNeeded();
+  FPanel->SetLocaleSource(Calpnl::TLocaleSource::Window);  // the names from FLocale
   setImplicitSize(FPanel->GetWidth(), FPanel->GetHeight());
   FTodayTimer->setInterval(60 * 1000);
   connect(FTodayTimer, &QTimer::timeout, this, [this] { FPanel->UpdateToday(); });
@@ -52,20 +81,42 @@ Calpnl::TCalenPnl* CalendarPanel::panel() const {
   return FPanel.get();
 }
 
-void CalendarPanel::noteSelectedDate() {
-  const QDate date = selectedDate();
-  if (date == FSelected) return;
-  FSelected = date;
-  emit selectedDateChanged(date);
+// A slot may set the date again or destroy the item. A change made by a slot is told once every
+// slot has had the state before it, so the last state each slot gets is the one that stays.
+bool CalendarPanel::noteChanges() {
+  if (FNoting) return true;
+  const QPointer<CalendarPanel> alive(this);
+  FNoting = true;
+  for (;;) {
+    if (const QDate date = selectedDate(); date != FSelected) {
+      FSelected = date;
+      emit selectedDateChanged(date);
+    } else if (const std::pair page{yearShown(), monthShown()}; page != FPage) {
+      FPage = page;
+      emit currentPageChanged(page.first, page.second);
+    } else if (selectionStart() != FSelectionStart || selectionEnd() != FSelectionEnd) {
+      FSelectionStart = selectionStart();
+      FSelectionEnd = selectionEnd();
+      emit selectionChanged();
+      if (alive) emit selectedRangeChanged(FSelectionStart, FSelectionEnd);
+    } else {
+      break;
+    }
+    if (!alive) return false;
+  }
+  FNoting = false;
+  noteHover();  // another day, or another month's, may lie under the resting mouse
+  return !alive.isNull();
 }
 
 void CalendarPanel::change(const std::function<void()>& set) {
-  const TPropertyChanges changes(*this, staticMetaObject,
-                                 "selectedDate");  // the date has signals of its own
+  // The date, the page and the selection have signals of their own.
+  const TPropertyChanges changes(
+      *this, staticMetaObject,
+      {"selectedDate", "selectionStart", "selectionEnd", "yearShown", "monthShown"});
   const QPointer<CalendarPanel> alive(this);
   set();
-  if (alive) noteSelectedDate();
-  if (alive) changes.Notify();
+  if (alive && noteChanges()) changes.Notify();
 }
 
 QDate CalendarPanel::selectedDate() const {
@@ -78,7 +129,7 @@ void CalendarPanel::setSelectedDate(QDate date) {
              qPrintable(date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("(invalid)")));
   const QPointer<CalendarPanel> alive(this);
   FPanel->SetCalendarDate(vcl::ToDateTime(date));  // the panel refuses it with the warning beep
-  if (alive) noteSelectedDate();
+  if (alive) noteChanges();
 }
 
 // The flags and the day width repaint through the panel's own setters.

@@ -1,7 +1,7 @@
 // The calendar panel as a Qt Quick item (import CalendarPanel 1.0): one TCalenPnl shown in the
 // scene, with QML properties that notify, the panel's signals, an implicit size, keys while the
-// item has the active focus, taps on days and on the month buttons, decorations of single
-// dates, and an accessible table of the days.
+// item has the active focus, taps, drags and the wheel, selection modes and ranges, decorations
+// of single dates, and an accessible table of the days.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -9,10 +9,13 @@
 #include <QColor>
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "calpanel/vcl/qt/QuickHost.h"
 
@@ -53,6 +56,18 @@ class CalendarPanel : public vcl::TQuickHostItem {
   Q_PROPERTY(DayNameFormat dayNameFormat READ dayNameFormat WRITE setDayNameFormat NOTIFY
                  dayNameFormatChanged)
   Q_PROPERTY(QString hoveredToolTip READ hoveredToolTip NOTIFY hoveredToolTipChanged)
+  // Selection modes, ranges and the shown month (quick/Selection.cpp).
+  Q_PROPERTY(SelectionMode selectionMode READ selectionMode WRITE setSelectionMode NOTIFY
+                 selectionModeChanged)
+  Q_PROPERTY(QDate selectionStart READ selectionStart NOTIFY selectionChanged)
+  Q_PROPERTY(QDate selectionEnd READ selectionEnd NOTIFY selectionChanged)
+  Q_PROPERTY(int maximumRangeLength READ maximumRangeLength WRITE setMaximumRangeLength NOTIFY
+                 maximumRangeLengthChanged)
+  Q_PROPERTY(bool neighbourDaysSelectable READ neighbourDaysSelectable WRITE
+                 setNeighbourDaysSelectable NOTIFY neighbourDaysSelectableChanged)
+  Q_PROPERTY(int yearShown READ yearShown NOTIFY currentPageChanged)
+  Q_PROPERTY(int monthShown READ monthShown NOTIFY currentPageChanged)
+  Q_PROPERTY(QLocale locale READ locale WRITE setLocale RESET resetLocale NOTIFY localeChanged)
 
  public:
   // Leading characters of each day name in the day header.
@@ -65,6 +80,12 @@ class CalendarPanel : public vcl::TQuickHostItem {
   // The mark a decoration draws on its day.
   enum Mark : int { NoMark, Dot, Badge };
   Q_ENUM(Mark)
+  // How the calendar takes dates, as the widget's: NoSelection shows months and takes no date;
+  // SingleSelection (the default) one selected date; RangeSelection the days from
+  // selectionStart to selectionEnd, extended from the anchor by Shift with a key or a tap and by
+  // a drag, started anew by a plain key or tap.
+  enum SelectionMode : int { NoSelection, SingleSelection, RangeSelection };
+  Q_ENUM(SelectionMode)
 
   explicit CalendarPanel(QQuickItem* parent = nullptr);
   ~CalendarPanel() override;
@@ -149,6 +170,50 @@ class CalendarPanel : public vcl::TQuickHostItem {
   // the mouse has left the item.
   QString hoveredToolTip() const { return FHoveredToolTip; }
 
+  // Selection modes and ranges, as the widget has them (quick/Selection.cpp). selectedDate is
+  // the current date in every mode: the selected one, the range's end moved last, or the day
+  // the month keys step from. Changing the mode starts with the current date selected.
+  SelectionMode selectionMode() const;
+  void setSelectionMode(SelectionMode mode);
+  // The first and the last selected day; selectedDate twice in SingleSelection, invalid dates
+  // in NoSelection.
+  QDate selectionStart() const;
+  QDate selectionEnd() const;
+  // Selects the days from one date to the other, in either order, in RangeSelection. A range
+  // over a day that cannot be chosen or longer than maximumRangeLength is refused with a
+  // warning and the beep, and so is any range in the other modes.
+  Q_INVOKABLE void setSelectedRange(QDate first, QDate last);
+  // The most days a range may hold; 0 (the default) sets no limit; negative ones are refused.
+  int maximumRangeLength() const;
+  void setMaximumRangeLength(int days);
+  // A tap on a grey day of a neighbouring month goes to that day and its month, except in
+  // NoSelection. On by default, as in the widget.
+  bool neighbourDaysSelectable() const;
+  void setNeighbourDaysSelectable(bool value);
+  // The month on screen.
+  int yearShown() const;
+  int monthShown() const;
+  // Another month on screen. In SingleSelection the selected date goes along (as the month
+  // buttons move it), with dateChanged; in the other modes the page moves alone. A month beyond
+  // 0001..9999 or without a day that can be chosen is refused with the beep.
+  Q_INVOKABLE void setCurrentPage(int year, int month);
+  Q_INVOKABLE void showNextMonth();
+  Q_INVOKABLE void showPreviousMonth();
+  Q_INVOKABLE void showNextYear();
+  Q_INVOKABLE void showPreviousYear();
+  // The month of the selected date (of the range's start); nothing in NoSelection.
+  Q_INVOKABLE void showSelectedDate();
+  // The month of today: the widget's showToday(), named apart from the property showToday.
+  Q_INVOKABLE void showTodaysMonth();
+
+  // The locale of the day and month names, the accessible names and the full dates: the
+  // program's default locale (Qt.locale()) when the item is made, and again after a reset.
+  QLocale locale() const { return FLocale; }
+  void setLocale(const QLocale& value);
+  void resetLocale();
+  // The names this item reads from its locale.
+  QLocale ItemLocale() const override { return FLocale; }
+
  signals:
   // The panel raised its date-change event: a tap on a day, a month button, a setter.
   void dateChanged(QDate date);
@@ -176,6 +241,20 @@ class CalendarPanel : public vcl::TQuickHostItem {
   // A date's decoration was set or cleared.
   void dateDecorationsChanged();
   void hoveredToolTipChanged();
+  // A tap on a day that can be chosen, after the selection it made; in every mode.
+  void clicked(QDate date);
+  // A double tap on such a day (one signal, and no second dateChanged), or Return or Enter on
+  // the current date (not in NoSelection); Return and Enter still go on to the parent.
+  void activated(QDate date);
+  // Another month is on screen, for any reason.
+  void currentPageChanged(int year, int month);
+  // The selected days are others, for any reason.
+  void selectionChanged();
+  void selectedRangeChanged(QDate start, QDate end);
+  void selectionModeChanged();
+  void maximumRangeLengthChanged();
+  void neighbourDaysSelectableChanged();
+  void localeChanged();
 
  protected:
   void hoverEnterEvent(QHoverEvent* event) override;
@@ -184,17 +263,26 @@ class CalendarPanel : public vcl::TQuickHostItem {
 
  private:
   class Panel;
-  void noteSelectedDate();
+  // Emits selectedDateChanged, currentPageChanged and the selection's signals while the date,
+  // the page or the selection differs from the one last told, and follows the day under a
+  // resting mouse; false when a slot destroyed the item.
+  bool noteChanges();
   // Runs a change of the panel, then emits the NOTIFY signal of each property whose value it
-  // has altered, and the date's signals; a slot may destroy the item.
+  // has altered, and the date's, page's and selection's signals; a slot may destroy the item.
   void change(const std::function<void()>& set);
 
   std::unique_ptr<Panel> FPanel;
-  QDate FSelected;
-  QTimer* FTodayTimer;  // asks the panel every minute whether the day has changed
+  QDate FSelected;                       // the date selectedDateChanged told last
+  QDate FSelectionStart, FSelectionEnd;  // the days selectionChanged told last
+  std::pair<int, int> FPage{};           // the year and month currentPageChanged told last
+  QDate FBeforeSecondPress;              // the date before the second press of a double tap
+  bool FNoting = false;                  // inside noteChanges
+  QTimer* FTodayTimer;                   // asks the panel every minute whether the day changed
+  QLocale FLocale;
   QString FHoveredToolTip;
+  std::optional<QPointF> FHover;  // where the mouse rests over the item
   void setHoveredToolTip(const QString& text);
-  void noteHover(QPointF position);
+  void noteHover();
 };
 
 }  // namespace calpanel::quick

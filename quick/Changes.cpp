@@ -1,15 +1,18 @@
 #include "Changes.h"
 
 #include <QMetaProperty>
+#include <algorithm>
 #include <cstring>
 
 namespace calpanel::quick {
 
-TPropertyChanges::TPropertyChanges(QObject& object, const QMetaObject& meta, const char* apart)
+TPropertyChanges::TPropertyChanges(QObject& object, const QMetaObject& meta,
+                                   std::initializer_list<const char*> apart)
     : FObject(&object), FMeta(meta) {
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
     const QMetaProperty property = meta.property(i);
-    if (!property.hasNotifySignal() || std::strcmp(property.name(), apart) == 0) continue;
+    const auto named = [&](const char* name) { return std::strcmp(property.name(), name) == 0; };
+    if (!property.hasNotifySignal() || std::any_of(apart.begin(), apart.end(), named)) continue;
     FIndexes << i;
     FValues << property.read(&object);
   }

@@ -5,14 +5,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <initializer_list>
 
 namespace calpanel::quick {
 
 class TPropertyChanges {
  public:
   // Reads the properties that the class declares itself (not those of its bases, nor those a
-  // QML document adds), but the one named apart.
-  TPropertyChanges(QObject& object, const QMetaObject& meta, const char* apart);
+  // QML document adds), but those named apart.
+  TPropertyChanges(QObject& object, const QMetaObject& meta,
+                   std::initializer_list<const char*> apart);
   // Emits the signals of the properties whose values differ now; stops when a slot has
   // destroyed the object.
   void Notify() const;

@@ -120,7 +120,9 @@ void CalendarPanel::setDateDecoration(QDate date, const QVariantMap& decoration)
     if (!d) return;
     panel()->SetDayDecoration(vcl::ToDateTime(date), *d);
   }
+  const QPointer<CalendarPanel> alive(this);
   emit dateDecorationsChanged();
+  if (alive) noteHover();
 }
 
 QVariantMap CalendarPanel::dateDecoration(QDate date) const {
@@ -132,7 +134,9 @@ QVariantMap CalendarPanel::dateDecoration(QDate date) const {
 void CalendarPanel::clearDateDecorations() {
   if (panel()->GetDayDecorations().empty()) return;
   panel()->ClearDayDecorations();
+  const QPointer<CalendarPanel> alive(this);
   emit dateDecorationsChanged();
+  if (alive) noteHover();
 }
 
 void CalendarPanel::setHoveredToolTip(const QString& text) {
@@ -141,26 +145,33 @@ void CalendarPanel::setHoveredToolTip(const QString& text) {
   emit hoveredToolTipChanged();
 }
 
-void CalendarPanel::noteHover(QPointF position) {
-  const QPoint p = position.toPoint();
+// The tooltip of the day under the resting mouse, which a key, the wheel, a slot or a changed
+// decoration may have made another.
+void CalendarPanel::noteHover() {
+  if (!FHover) return setHoveredToolTip({});
+  const QPoint p = FHover->toPoint();
   const int index = panel()->GetIndexFromPoint(p.x(), p.y());
   setHoveredToolTip(QString::fromStdString(panel()->GetCellHint(index)));
 }
 
 void CalendarPanel::hoverEnterEvent(QHoverEvent* event) {
   vcl::TQuickHostItem::hoverEnterEvent(event);
-  noteHover(event->position());
+  FHover = event->position();
+  noteHover();
 }
 
 void CalendarPanel::hoverMoveEvent(QHoverEvent* event) {
   const QPointer<CalendarPanel> alive(this);  // a handler of the panel's mouse move may end it
   vcl::TQuickHostItem::hoverMoveEvent(event);
-  if (alive) noteHover(event->position());
+  if (!alive) return;
+  FHover = event->position();
+  noteHover();
 }
 
 void CalendarPanel::hoverLeaveEvent(QHoverEvent* event) {
   vcl::TQuickHostItem::hoverLeaveEvent(event);
-  setHoveredToolTip({});
+  FHover.reset();
+  noteHover();
 }
 
 }  // namespace calpanel::quick

@@ -2,10 +2,12 @@
 // locale (which a program may set) at the time it is asked; and both from a window's locale.
 #include <QLocale>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "calpanel/vcl/qt/HostWidget.h"
 #include "calpanel/vcl/qt/Platform.h"
+#include "calpanel/vcl/qt/WindowLocale.h"
 
 namespace vcl {
 
@@ -95,6 +97,15 @@ std::string ToFormatDateTime(const std::string& format) {
   return out;
 }
 
+// The locale of the control's window: a widget's, or that of a window with a locale of its own.
+std::optional<QLocale> LocaleOfWindow(TWinControl& control) {
+  if (!control.HandleAllocated()) return std::nullopt;
+  if (const QWidget* widget = HostWidgetOf(control)) return widget->locale();
+  if (const auto* window = dynamic_cast<const TWindowLocale*>(&control.Window()))
+    return window->WindowLocale();
+  return std::nullopt;
+}
+
 }  // namespace
 
 void TQtPlatform::ReadLocaleNames(TLocaleNames& names) {
@@ -110,9 +121,9 @@ std::string TQtPlatform::LongDateFormat() {
 
 bool TQtPlatform::ReadWindowLocale(TWinControl& control, TLocaleNames& names,
                                    std::string& longDateFormat) {
-  const QWidget* window = control.HandleAllocated() ? HostWidgetOf(control) : nullptr;
-  if (!window) return false;
-  const QLocale locale = window->locale();
+  const std::optional<QLocale> found = LocaleOfWindow(control);
+  if (!found) return false;
+  const QLocale& locale = *found;
   Fill(names.ShortDays, QLocale::ShortFormat, true, locale);
   Fill(names.LongDays, QLocale::LongFormat, true, locale);
   Fill(names.NarrowDays, QLocale::NarrowFormat, true, locale);

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "calpanel/vcl/Buttons.h"
@@ -16,6 +17,7 @@
 #include "calpanel/vcl/qt/HostBridge.h"
 #include "calpanel/vcl/qt/HostWidget.h"
 #include "calpanel/vcl/qt/QuickAccessible.h"
+#include "calpanel/vcl/qt/WindowLocale.h"
 
 namespace vcl {
 
@@ -23,7 +25,10 @@ class TQuickButton;
 
 // The window of the control shown by a TQuickHostItem: its retained surface, and the buttons
 // that stand on it.
-class TQuickBridge final : public THostBridge, public TSurfaceHost, public TButtonHosting {
+class TQuickBridge final : public THostBridge,
+                           public TSurfaceHost,
+                           public TButtonHosting,
+                           public TWindowLocale {
  public:
   TQuickBridge(TCustomControl& control, TQuickHostItem& item);
   ~TQuickBridge() override;
@@ -44,6 +49,7 @@ class TQuickBridge final : public THostBridge, public TSurfaceHost, public TButt
     Schedule();
   }
   TSurfaceHost* Surface() override { return this; }
+  QLocale WindowLocale() const override { return FItem.ItemLocale(); }
 
   TCanvas& Canvas() override { return *FCanvas; }
   void PrepareSurface(int width, int height) override;
@@ -63,6 +69,7 @@ class TQuickBridge final : public THostBridge, public TSurfaceHost, public TButt
   // On the render thread, the GUI thread waiting: the surface and the buttons as nodes.
   QSGNode* UpdateNode(QSGNode* node);
   TQuickButton* FPressed = nullptr;  // the button a press went to, until its release
+  bool FDoublePressed = false;       // the last press was the second of a double click
 
  private:
   TDeviceScale WindowScale() const;
@@ -346,6 +353,7 @@ void TQuickHostItem::mousePressEvent(QMouseEvent* event) {
   if (!FBridge || !button) return event->ignore();
   forceActiveFocus(Qt::MouseFocusReason);
   const QPoint p = event->position().toPoint();
+  FBridge->FDoublePressed = false;
   if (*button == mbLeft) {
     if (TQuickButton* pressed = FBridge->ButtonAt(p)) {
       if (pressed->Pressable()) {
@@ -355,14 +363,33 @@ void TQuickHostItem::mousePressEvent(QMouseEvent* event) {
       return;
     }
   }
-  FBridge->Control().MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()), p.x(),
-                               p.y());
+  TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+  // The second press of a double click, as the widgets' host gives it: the double click first,
+  // then the press itself.
+  if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+    const QPointer<TQuickHostItem> alive(this);  // a handler may destroy the item
+    FBridge->FDoublePressed = true;
+    FBridge->Control().DblClick();
+    if (!alive || !FBridge) return;
+    shift.Include(ssDouble);
+  }
+  FBridge->Control().MouseDown(*button, shift, p.x(), p.y());
 }
 
-// Qt Quick delivers the second press of a double click as a press, then the double click.
+// Qt Quick delivers the second press of a double click as a press, then the double click. A
+// press that Qt made no double click of (one a program or a test sent) was taken as a plain
+// press; the double click then comes as it would have with it.
 void TQuickHostItem::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!FBridge || !MouseButtonOf(event->button()) || FBridge->FPressed) return;
+  const auto button = MouseButtonOf(event->button());
+  if (!FBridge || !button || FBridge->FPressed) return;
+  if (std::exchange(FBridge->FDoublePressed, false)) return;
+  const QPointer<TQuickHostItem> alive(this);
   FBridge->Control().DblClick();
+  if (!alive || !FBridge) return;
+  TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+  shift.Include(ssDouble);
+  const QPoint p = event->position().toPoint();
+  FBridge->Control().MouseDown(*button, shift, p.x(), p.y());
 }
 
 void TQuickHostItem::mouseReleaseEvent(QMouseEvent* event) {
@@ -393,6 +420,14 @@ void TQuickHostItem::hoverMoveEvent(QHoverEvent* event) {
   if (!FBridge) return;
   const QPoint p = event->position().toPoint();
   FBridge->Control().MouseMove(ShiftStateOf(event->modifiers(), Qt::NoButton), p.x(), p.y());
+}
+
+void TQuickHostItem::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  const QPoint p = event->position().toPoint();
+  event->setAccepted(FBridge && delta != 0 &&
+                     FBridge->Control().DoMouseWheel(
+                         ShiftStateOf(event->modifiers(), event->buttons()), delta, p.x(), p.y()));
 }
 
 }  // namespace vcl

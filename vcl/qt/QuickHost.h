@@ -6,6 +6,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QLocale>
 #include <QQuickItem>
 #include <memory>
 
@@ -27,6 +28,9 @@ class TQuickHostItem : public QQuickItem {
   std::unique_ptr<THostBridge> MakeWindow(TCustomControl& control);
   // The control whose window this item is; nullptr before it has one and after it has gone.
   TCustomControl* Control() const;
+  // The locale the control's names follow: the program's default one unless a derived item
+  // has its own.
+  virtual QLocale ItemLocale() const { return QLocale(); }
 
  protected:
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -40,6 +44,7 @@ class TQuickHostItem : public QQuickItem {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void hoverMoveEvent(QHoverEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   friend class TQuickBridge;
