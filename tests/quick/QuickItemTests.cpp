@@ -217,6 +217,28 @@ TEST_F(QuickAccessibility, TheWindowHoldsTheItemAsThePanelsTable) {
   delete item;
 }
 
+// The item's locale names the table, its day names and its cells; a reset brings back the
+// program's default.
+TEST_F(QuickAccessibility, NamesFollowTheItemsLocale) {
+  auto* item = qobject_cast<calpanel::quick::CalendarPanel*>(Make("width: 200; height: 180"));
+  ASSERT_TRUE(item);
+  item->setSelectedDate(QDate(2024, 3, 21));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QAccessibleInterface* table =
+      FindRole(QAccessible::queryAccessibleInterface(&window), QAccessible::Table);
+  ASSERT_TRUE(table && table->tableInterface());
+  item->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(table->text(QAccessible::Name), "März 2024");
+  EXPECT_EQ(table->tableInterface()->columnDescription(0), "Sonntag");
+  const QList<QAccessibleInterface*> selected = table->tableInterface()->selectedCells();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0]->text(QAccessible::Name), "Donnerstag, 21. März 2024");
+  item->resetLocale();
+  EXPECT_EQ(table->text(QAccessible::Name), "March 2024");
+  delete item;
+}
+
 // The events that reach assistive technology, as (type, name of the object).
 std::vector<std::pair<QAccessible::Event, QString>>* Sent = nullptr;
 
@@ -275,6 +297,43 @@ TEST_F(QuickAccessibleEvents, MovesSendTheFocusSelectionAndModelAsTheWidgetDoes)
   EXPECT_EQ(sent, (TSent{{QAccessible::Selection, "Friday, 5 April 2024"}}))
       << "no focus event without the keys";
 }
+
+// A double click as the window system gives it (the second press marked as making one) in the
+// modes that take dates: one activation, a click per press, and no second date change.
+class QuickDoubleClick : public TQuickFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(QuickDoubleClick, ActivatesOnceWithoutASecondChange) {
+  auto* item = qobject_cast<calpanel::quick::CalendarPanel*>(Make("width: 210; height: 210"));
+  ASSERT_TRUE(item);
+  item->setSelectedDate(QDate(2024, 3, 10));
+  item->setSelectionMode(static_cast<calpanel::quick::CalendarPanel::SelectionMode>(GetParam()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QList<QDate> clicked, activated, changed;
+  QObject::connect(item, &calpanel::quick::CalendarPanel::clicked,
+                   [&](QDate date) { clicked << date; });
+  QObject::connect(item, &calpanel::quick::CalendarPanel::activated,
+                   [&](QDate date) { activated << date; });
+  QObject::connect(item, &calpanel::quick::CalendarPanel::dateChanged,
+                   [&](QDate date) { changed << date; });
+  // Wednesday 13 March: the fourth column of the grid's third row, below the day names.
+  const QPoint cell = item->mapToScene(QPointF(3.5 * 30, 3.5 * 30)).toPoint();
+  QTest::mouseDClick(&window, Qt::LeftButton, Qt::NoModifier, cell);
+  const QDate day(2024, 3, 13);
+  EXPECT_EQ(clicked, (QList<QDate>{day, day}));
+  EXPECT_EQ(activated, (QList<QDate>{day}));
+  EXPECT_EQ(changed, (QList<QDate>{day}));
+  delete item;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, QuickDoubleClick,
+                         testing::Values(calpanel::quick::CalendarPanel::SingleSelection,
+                                         calpanel::quick::CalendarPanel::RangeSelection),
+                         [](const auto& info) {
+                           return info.param == calpanel::quick::CalendarPanel::RangeSelection
+                                      ? std::string("Range")
+                                      : std::string("Single");
+                         });
 
 std::size_t HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,11 +1,15 @@
 #include "calpanel/vcl/qt/QuickHost.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QStyleHints>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +74,10 @@ class TQuickBridge final : public THostBridge,
   QSGNode* UpdateNode(QSGNode* node);
   TQuickButton* FPressed = nullptr;  // the button a press went to, until its release
   bool FDoublePressed = false;       // the last press was the second of a double click
+  // Whether a press is the second of a double click: Qt says so of the mouse's presses; the
+  // presses Qt Quick makes of touch taps, and those a program sends, are judged as Qt judges
+  // the mouse's, by the time and distance since the press before.
+  bool SecondPress(const QMouseEvent& event);
 
  private:
   TDeviceScale WindowScale() const;
@@ -83,6 +91,12 @@ class TQuickBridge final : public THostBridge,
   TCanvasImpl* FImpl = nullptr;  // the backend of the canvas, which owns it
   std::unique_ptr<TCanvas> FCanvas;
   std::vector<TQuickButton*> FButtons;
+  struct TPress {
+    QPointF Position;
+    Qt::MouseButton Button = Qt::NoButton;
+  };
+  std::optional<TPress> FLastPress;  // a press that may begin a double click
+  QElapsedTimer FSinceLastPress;
   bool FPaintDue = true;
   bool FUploadDue = true;
 };
@@ -220,6 +234,24 @@ void TQuickBridge::Remove(TQuickButton& button) {
   std::erase(FButtons, &button);
   if (FPressed == &button) FPressed = nullptr;
   Schedule();
+}
+
+bool TQuickBridge::SecondPress(const QMouseEvent& event) {
+  const QStyleHints& hints = *QGuiApplication::styleHints();
+  const bool touch =
+      event.device() && event.device()->type() == QInputDevice::DeviceType::TouchScreen;
+  const int distance = touch ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
+  const bool second = event.flags().testFlag(Qt::MouseEventCreatedDoubleClick) ||
+                      (FLastPress && FLastPress->Button == event.button() &&
+                       FSinceLastPress.elapsed() < hints.mouseDoubleClickInterval() &&
+                       QLineF(FLastPress->Position, event.scenePosition()).length() <= distance);
+  if (second) {
+    FLastPress.reset();  // a third press begins another double click
+  } else {
+    FLastPress = TPress{event.scenePosition(), event.button()};
+    FSinceLastPress.start();
+  }
+  return second;
 }
 
 TQuickButton* TQuickBridge::ButtonAt(const QPoint& point) const {
@@ -366,7 +398,7 @@ void TQuickHostItem::mousePressEvent(QMouseEvent* event) {
   TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
   // The second press of a double click, as the widgets' host gives it: the double click first,
   // then the press itself.
-  if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+  if (FBridge->SecondPress(*event)) {
     const QPointer<TQuickHostItem> alive(this);  // a handler may destroy the item
     FBridge->FDoublePressed = true;
     FBridge->Control().DblClick();
