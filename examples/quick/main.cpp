@@ -1,10 +1,12 @@
 // Shows the calendar in a QML window; Escape ends the program, which then prints the selected
-// date. An optional argument (YYYY-MM-DD) is the date it starts on.
+// date, or with --range the range's first and last day. An optional argument (YYYY-MM-DD) is
+// the date it starts on.
 #include <QDate>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -13,9 +15,19 @@ int main(int argc, char** argv) {
   if (engine.rootObjects().isEmpty()) return 2;
   auto* calendar = engine.rootObjects().first()->findChild<QQuickItem*>("calendar");
   if (!calendar) return 2;
-  if (argc > 1) calendar->setProperty("selectedDate", QDate::fromString(argv[1], Qt::ISODate));
+  const QStringList args = QGuiApplication::arguments().mid(1);
+  const bool range = args.contains(QStringLiteral("--range"));
+  if (range) calendar->setProperty("selectionMode", QStringLiteral("RangeSelection"));
+  for (const QString& arg : args)
+    if (arg != QStringLiteral("--range"))
+      calendar->setProperty("selectedDate", QDate::fromString(arg, Qt::ISODate));
   const int status = QGuiApplication::exec();
-  std::printf("%s\n",
-              qPrintable(calendar->property("selectedDate").toDate().toString(Qt::ISODate)));
+  const auto day = [&](const char* name) {
+    return calendar->property(name).toDate().toString(Qt::ISODate);
+  };
+  if (range)
+    std::printf("%s %s\n", qPrintable(day("selectionStart")), qPrintable(day("selectionEnd")));
+  else
+    std::printf("%s\n", qPrintable(day("selectedDate")));
   return status;
 }

@@ -22,7 +22,11 @@ Window {
     Text {
       Layout.fillWidth: true
       horizontalAlignment: Text.AlignHCenter
-      text: Qt.formatDate(calendar.selectedDate, "dddd, d MMMM yyyy")
+      // With --range: Shift with the keys or a tap, or a drag, extends the range.
+      text: calendar.selectionMode === CalendarPanel.RangeSelection
+          ? Qt.formatDate(calendar.selectionStart, "d MMM yyyy") + " to "
+            + Qt.formatDate(calendar.selectionEnd, "d MMM yyyy")
+          : Qt.formatDate(calendar.selectedDate, "dddd, d MMMM yyyy")
     }
   }
 }
