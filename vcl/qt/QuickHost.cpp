@@ -385,7 +385,8 @@ void TQuickHostItem::mousePressEvent(QMouseEvent* event) {
   if (!FBridge || !button) return event->ignore();
   forceActiveFocus(Qt::MouseFocusReason);
   const QPoint p = event->position().toPoint();
-  FBridge->FDoublePressed = false;
+  // Judged for every press, so that a press on a month button ends a double click on a day.
+  FBridge->FDoublePressed = FBridge->SecondPress(*event);
   if (*button == mbLeft) {
     if (TQuickButton* pressed = FBridge->ButtonAt(p)) {
       if (pressed->Pressable()) {
@@ -398,9 +399,8 @@ void TQuickHostItem::mousePressEvent(QMouseEvent* event) {
   TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
   // The second press of a double click, as the widgets' host gives it: the double click first,
   // then the press itself.
-  if (FBridge->SecondPress(*event)) {
+  if (FBridge->FDoublePressed) {
     const QPointer<TQuickHostItem> alive(this);  // a handler may destroy the item
-    FBridge->FDoublePressed = true;
     FBridge->Control().DblClick();
     if (!alive || !FBridge) return;
     shift.Include(ssDouble);
@@ -408,9 +408,9 @@ void TQuickHostItem::mousePressEvent(QMouseEvent* event) {
   FBridge->Control().MouseDown(*button, shift, p.x(), p.y());
 }
 
-// Qt Quick delivers the second press of a double click as a press, then the double click. A
-// press that Qt made no double click of (one a program or a test sent) was taken as a plain
-// press; the double click then comes as it would have with it.
+// Qt Quick delivers the second press of a double click as a press, then the double click, which
+// the press has already given. A double click that follows no second press (one a program sent
+// alone) gives the double click and the press it stands for.
 void TQuickHostItem::mouseDoubleClickEvent(QMouseEvent* event) {
   const auto button = MouseButtonOf(event->button());
   if (!FBridge || !button || FBridge->FPressed) return;
