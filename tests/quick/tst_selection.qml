@@ -70,6 +70,10 @@ Item {
       } else if (step.doubleTap) {
         var q = cellPoint(step.doubleTap)
         mouseDoubleClickSequence(cal, q.x, q.y, Qt.LeftButton, mods)
+      } else if (step.doubleTouch) {
+        var t = cellPoint(step.doubleTouch)
+        for (var i = 0; i < 2; ++i)
+          touchEvent(cal).press(0, cal, t.x, t.y).commit().release(0, cal, t.x, t.y).commit()
       } else if (step.drag) {
         var from = cellPoint(step.drag[0]), to = cellPoint(step.drag[1])
         mousePress(cal, from.x, from.y)
@@ -103,6 +107,9 @@ Item {
           range: [[2024, 3, 11], [2024, 3, 11]], page: [2024, 3],
           counts: { selection: 1, page: 0, clicked: 1, activated: 0, date: 1 } },
         { tag: "single double tap", mode: S, steps: [{ doubleTap: [3, 2] }],
+          range: [[2024, 3, 13], [2024, 3, 13]], page: [2024, 3],
+          counts: { selection: 1, page: 0, clicked: 2, activated: 1, date: 1 } },
+        { tag: "single double touch", mode: S, steps: [{ doubleTouch: [3, 2] }],
           range: [[2024, 3, 13], [2024, 3, 13]], page: [2024, 3],
           counts: { selection: 1, page: 0, clicked: 2, activated: 1, date: 1 } },
         { tag: "single key", mode: S, steps: [{ key: Qt.Key_Right }],

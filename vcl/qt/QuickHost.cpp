@@ -241,7 +241,11 @@ bool TQuickBridge::SecondPress(const QMouseEvent& event) {
   const bool touch =
       event.device() && event.device()->type() == QInputDevice::DeviceType::TouchScreen;
   const int distance = touch ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
-  const bool second = event.flags().testFlag(Qt::MouseEventCreatedDoubleClick) ||
+  // The presses Qt Quick makes of touch points are single-point events of another class, with no
+  // mouse flags to read.
+  const auto* mouse =
+      dynamic_cast<const QMouseEvent*>(static_cast<const QSinglePointEvent*>(&event));
+  const bool second = (mouse && mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) ||
                       (FLastPress && FLastPress->Button == event.button() &&
                        FSinceLastPress.elapsed() < hints.mouseDoubleClickInterval() &&
                        QLineF(FLastPress->Position, event.scenePosition()).length() <= distance);
