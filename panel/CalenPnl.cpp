@@ -114,7 +114,12 @@ void TCalenPnl::SetRightToLeft(bool value) {
 }
 
 void TCalenPnl::SetColorSource(TColorSource value) {
-  if (Change(FColorSource, value)) Refresh();
+  if (!Change(FColorSource, value)) return;
+  const std::optional<TColor> glyph =
+      value == TColorSource::System ? std::optional(vcl::clBtnText) : std::nullopt;
+  for (TCalButton* button : {FPrevMonthButton, FNextMonthButton})
+    if (button) button->SetGlyphColor(glyph);
+  Refresh();
 }
 
 void TCalenPnl::SetColMarked(TColor value) {

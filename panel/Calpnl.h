@@ -38,7 +38,7 @@ extern const vcl::TTypeInfo DayWidthType;  // its names, for stored forms
 // Where the colours of the texts come from. Fixed: black texts, teal week numbers, the four
 // day colours as set. System: the font's colour and the window's palette (its disabled colours
 // while the panel is disabled); on a dark face the colours the program has not set are made
-// readable, keeping their hue.
+// readable, keeping their hue, and the month buttons' arrows take the buttons' text colour.
 enum class TColorSource : std::uint8_t { Fixed, System };
 
 // Where the day and month names and the full dates come from. Process: the locale tables

@@ -17,4 +17,10 @@ void TBitBtn::SetGlyph(const TBitmap& value) {
   Changed();
 }
 
+void TBitBtn::SetGlyphColor(std::optional<TColor> value) {
+  if (value == FGlyphColor) return;
+  FGlyphColor = value;
+  Changed();
+}
+
 }  // namespace vcl

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "Palettes.h"
 #include "TextContrast.h"
 #include "WidgetFixture.h"
 #include "tests/common/ParamName.h"
@@ -12,26 +13,6 @@
 namespace {
 
 using namespace widgettest;
-
-QPalette FusionDark() {
-  QPalette p(QColor(0x2d, 0x2d, 0x2d), QColor(0x2d, 0x2d, 0x2d));  // button, window
-  p.setColor(QPalette::WindowText, Qt::white);
-  p.setColor(QPalette::ButtonText, Qt::white);
-  p.setColor(QPalette::Text, Qt::white);
-  p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7f, 0x7f, 0x7f));
-  return p;
-}
-
-// White and yellow on black, with a dark shadow, as high-contrast themes have it.
-QPalette HighContrast() {
-  QPalette p(Qt::black, Qt::black);
-  p.setColor(QPalette::WindowText, Qt::white);
-  p.setColor(QPalette::ButtonText, Qt::yellow);
-  p.setColor(QPalette::Dark, QColor(0x30, 0x30, 0x30));
-  p.setColor(QPalette::Light, Qt::white);
-  return p;
-}
 
 // A program's own dark blue theme, with its shadow as dark as its face.
 QPalette NightBlue() {

@@ -28,23 +28,28 @@ class TButtonBridge : public TWidgetBridge {
     // Screen readers name the button by its hint, whether or not hints are shown.
     FButton.setAccessibleName(QString::fromStdString(FControl.GetHint()));
     // In a right-to-left window the glyph is mirrored, as Qt mirrors its arrows.
-    const QImage& glyph = QImageOf(static_cast<TBitBtn&>(FControl).GetGlyph());
+    auto& button = static_cast<TBitBtn&>(FControl);
+    const QImage& glyph = QImageOf(button.GetGlyph());
     const bool mirrored = FButton.isRightToLeft();
+    const std::optional<TColor>& color = button.GetGlyphColor();
     if (glyph.isNull()) {
       FButton.setIcon(QIcon());
-    } else if (glyph.cacheKey() != FGlyphKey || mirrored != FMirrored) {
-      const QImage shown = TransparentGlyph(glyph);
-      FButton.setIcon(CrispIcon(mirrored ? shown.mirrored(true, false) : shown));
+    } else if (glyph.cacheKey() != FGlyphKey || mirrored != FMirrored || color != FGlyphColor) {
+      QImage shown = TransparentGlyph(glyph);
+      if (mirrored) shown = shown.mirrored(true, false);
+      FButton.setIcon(color ? CrispIcon(shown, *color, FButton) : CrispIcon(shown));
       FButton.setIconSize(glyph.size());
     }
     FGlyphKey = glyph.isNull() ? 0 : glyph.cacheKey();
     FMirrored = mirrored;
+    FGlyphColor = color;
   }
 
  private:
   QPushButton& FButton;
   qint64 FGlyphKey = 0;
   bool FMirrored = false;
+  std::optional<TColor> FGlyphColor;
 };
 
 }  // namespace

@@ -4,25 +4,43 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWidget>
+#include <optional>
+
+#include "calpanel/vcl/qt/Color.h"
 
 namespace vcl {
 
 namespace {
 
+// The picture's opaque pixels in the colour, its clear ones left clear.
+QImage TintedGlyph(const QImage& picture, const QColor& color) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(image.rect(), color);
+  return image;
+}
+
 class TCrispIconEngine : public QIconEngine {
  public:
-  explicit TCrispIconEngine(const QImage& picture) : FPicture(picture) {}
+  explicit TCrispIconEngine(const QImage& picture, std::optional<TColor> color = std::nullopt,
+                            const QWidget* widget = nullptr)
+      : FPicture(picture), FColor(color), FWidget(widget) {}
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     return scaledPixmap(size, mode, state, 1);
   }
   // The picture at the device size asked for: Qt asks for the logical size times the ratio.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
-    QPixmap pixmap =
-        QPixmap::fromImage(FPicture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
-    if (mode == QIcon::Disabled && qApp) {
+    QImage picture = FPicture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    if (FColor) picture = TintedGlyph(picture, Color(mode));
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    // A system colour has its disabled form in the palette; any other picture Qt greys.
+    if (mode == QIcon::Disabled && !(FColor && IsSystemColor(*FColor)) && qApp) {
       QStyleOption option;
       option.palette = QApplication::palette();
       pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
@@ -38,16 +56,30 @@ class TCrispIconEngine : public QIconEngine {
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
     return FPicture.size().scaled(size, Qt::KeepAspectRatio).boundedTo(size);
   }
-  QIconEngine* clone() const override { return new TCrispIconEngine(FPicture); }
+  QIconEngine* clone() const override { return new TCrispIconEngine(FPicture, FColor, FWidget); }
 
  private:
+  // The widget's palette as it is now (the application's once the widget is gone), in the
+  // widget's colour group or, for the disabled mode, the disabled one.
+  QColor Color(QIcon::Mode mode) const {
+    QPalette palette = FWidget ? FWidget->palette() : QGuiApplication::palette();
+    if (mode == QIcon::Disabled) palette.setCurrentColorGroup(QPalette::Disabled);
+    return ResolveColor(*FColor, palette);
+  }
+
   QImage FPicture;
+  std::optional<TColor> FColor;
+  QPointer<const QWidget> FWidget;
 };
 
 }  // namespace
 
 QIcon CrispIcon(const QImage& picture) {
   return QIcon(new TCrispIconEngine(picture));
+}
+
+QIcon CrispIcon(const QImage& shape, TColor color, const QWidget& widget) {
+  return QIcon(new TCrispIconEngine(shape, color, &widget));
 }
 
 QImage TransparentGlyph(const QImage& glyph) {
