@@ -59,8 +59,8 @@ class TCrispIconEngine : public QIconEngine {
   QIconEngine* clone() const override { return new TCrispIconEngine(FPicture, FColor, FWidget); }
 
  private:
-  // The widget's palette as it is now (the application's once the widget is gone), in the
-  // widget's colour group or, for the disabled mode, the disabled one.
+  // The colour through the widget's palette as it is now (the application's once the widget is
+  // gone), in the widget's colour group or, for the disabled mode, the disabled one.
   QColor Color(QIcon::Mode mode) const {
     QPalette palette = FWidget ? FWidget->palette() : QGuiApplication::palette();
     if (mode == QIcon::Disabled) palette.setCurrentColorGroup(QPalette::Disabled);
