@@ -18,10 +18,12 @@ namespace {
 
 // The picture's opaque pixels in the colour, its clear ones left clear.
 QImage TintedGlyph(const QImage& picture, const QColor& color) {
-  QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  painter.fillRect(image.rect(), color);
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb rgb = color.rgba();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const int alpha = qAlpha(image.pixel(x, y)))
+        image.setPixel(x, y, qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha * qAlpha(rgb) / 255));
   return image;
 }
 
@@ -36,9 +38,9 @@ class TCrispIconEngine : public QIconEngine {
   }
   // The picture at the device size asked for: Qt asks for the logical size times the ratio.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
-    QImage picture = FPicture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
-    if (FColor) picture = TintedGlyph(picture, Color(mode));
-    QPixmap pixmap = QPixmap::fromImage(picture);
+    const QImage shape = FColor ? TintedGlyph(FPicture, Color(mode)) : FPicture;
+    QPixmap pixmap =
+        QPixmap::fromImage(shape.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
     // A system colour has its disabled form in the palette; any other picture Qt greys.
     if (mode == QIcon::Disabled && !(FColor && IsSystemColor(*FColor)) && qApp) {
       QStyleOption option;
