@@ -100,6 +100,10 @@ class TSurfaceHost {
   virtual void PrepareSurface(int width, int height) = 0;
   // Asks the window to show these rectangles of the surface as they are.
   virtual void ShowRects(const std::vector<TRect>& rects) = 0;
+  // Takes a repaint asked for before the window was first painted, to run Paint once when it
+  // is (or when the canvas is wanted first): true when the window defers it so, false when
+  // Paint must run now.
+  virtual bool DeferPaint() { return false; }
 };
 
 // What the window of a form does beyond a control's window.

@@ -306,7 +306,7 @@ void TCustomControl::PaintSurface() {
 
 void TCustomControl::Refresh() {
   TSurfaceHost* surface = Surface();
-  if (!surface) return;
+  if (!surface || surface->DeferPaint()) return;
   PaintSurface();
   surface->ShowRects({GetClientRect()});
 }

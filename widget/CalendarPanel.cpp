@@ -126,6 +126,8 @@ void CalendarPanel::attachPanel() {
     if (noteChanges()) emit activated(vcl::ToQDate(date));
   });
   QWidget* window = host();
+  // The setters a program calls before the widget shows paint nothing; its first paint does.
+  vcl::DeferPaintsUntilPainted(*m_panel);
   window->setParent(this);
   m_panel->SetBounds(0, 0, panelSize().width(), panelSize().height());
   window->setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,5 @@
-// The texts all calendars share: kept within a byte budget a program sets, let go when no live
-// calendar can draw with their font, and never touched from a thread other than the GUI's.
+// The texts all calendars share: kept within a byte budget a program sets, those of a font no
+// live calendar draws with let go first, and never touched from a thread other than the GUI's.
 #include <QThread>
 #include <mutex>
 #include <thread>
@@ -54,28 +54,68 @@ TEST_P(TextBudget, BoundsTheBytesOfTheTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Budgets, TextBudget, testing::Values(16 * 1024, 128 * 1024, 1 << 20));
 
-// The faces of a font that no live calendar uses go with their texts: the widget's own when it
-// is destroyed, the old font's once the widget has been painted in a new one.
-TEST(TextRelease, FacesNoLiveCalendarUsesGo) {
-  const std::size_t faces = Cache().FaceCount(), texts = Cache().TextCount();
+// A calendar of the font's height, shown and paged through three months from March 2024.
+std::unique_ptr<CalendarPanel> PagedCalendar(int height) {
   auto calendar = std::make_unique<CalendarPanel>();
   calendar->setShowDate(true);
-  calendar->panel()->GetFont().SetHeight(-23);
+  calendar->setSelectedDate(QDate(2024, 3, 10));
+  calendar->panel()->GetFont().SetHeight(height);
   calendar->resize(300, 300);
   calendar->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(calendar.get()));
   PageThrough(*calendar, 3);
-  const std::size_t inOneFont = Cache().FaceCount();
-  EXPECT_GT(inOneFont, faces);
-  EXPECT_GT(Cache().TextCount(), texts);
+  return calendar;
+}
 
-  calendar->panel()->GetFont().SetHeight(-29);
-  PageThrough(*calendar, 2);
-  EXPECT_EQ(Cache().FaceCount(), inOneFont) << "the faces of height 23 are let go";
+// The face the calendar draws its days in, at another height.
+const vcl::TFontFace& DayFace(CalendarPanel& calendar, int height) {
+  vcl::TFont font;
+  font.Assign(calendar.panel()->GetFont());
+  font.SetHeight(height);
+  font.SetStyle({});
+  return Cache().Face(font, vcl::TDeviceScale(calendar.devicePixelRatioF()));
+}
 
-  calendar.reset();
-  EXPECT_EQ(Cache().FaceCount(), faces);
-  EXPECT_LE(Cache().TextCount(), texts);
+class TextRelease : public testing::Test {
+ protected:
+  TextRelease() {
+    CalendarPanel::setTextCacheBudget(0);  // starts with no texts
+    CalendarPanel::setTextCacheBudget(FBudget);
+  }
+  ~TextRelease() override { CalendarPanel::setTextCacheBudget(FBudget); }
+
+ private:
+  const qsizetype FBudget = CalendarPanel::textCacheBudget();
+};
+
+// The texts of a font no live calendar uses stay for the next calendar in it, which lays none
+// anew; once the budget is short they are the first to go, before those of a live calendar.
+TEST_F(TextRelease, AReleasedFontKeepsItsTextsUntilTheBudgetIsShort) {
+  std::size_t texts = 0;
+  for (int round = 0; round < 2; ++round) {
+    auto calendar = PagedCalendar(-23);
+    if (round == 0) texts = Cache().TextCount();
+    ASSERT_GT(texts, 0u);
+    EXPECT_EQ(Cache().TextCount(), texts) << "round " << round;
+  }
+  EXPECT_EQ(Cache().TextCount(), texts) << "kept after the last calendar in the font went";
+  const std::size_t bytes = Cache().Bytes();
+
+  const auto live = PagedCalendar(-29);
+  const std::size_t all = Cache().Bytes();
+  ASSERT_GT(all, bytes);
+  CalendarPanel::setTextCacheBudget(static_cast<qsizetype>(all - bytes));
+  EXPECT_EQ(Cache().Bytes(), all - bytes);
+  EXPECT_FALSE(Cache().Holds(DayFace(*live, -23), "10"));
+  EXPECT_TRUE(Cache().Holds(DayFace(*live, -29), "10"));
+}
+
+// Faces no calendar uses make room for new ones beyond the most the cache keeps.
+TEST_F(TextRelease, UnusedFacesMakeRoomForNewOnes) {
+  for (std::size_t i = 0; i < vcl::TTextCache::MaxFaces + 4; ++i) {
+    PagedCalendar(-10 - static_cast<int>(i));
+    EXPECT_LE(Cache().FaceCount(), vcl::TTextCache::MaxFaces);
+  }
 }
 
 // Collects the warnings of every thread.

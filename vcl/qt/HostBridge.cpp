@@ -109,8 +109,11 @@ TSurfaceBridge::~TSurfaceBridge() {
 
 TCanvas& TSurfaceBridge::Canvas() {
   // A picture once painted is painted again, so that drawing outside a paint (the two-cell
-  // redraw) and reading pixels find it whole.
-  if (FShared && !HoldsPicture()) static_cast<TCustomControl&>(FControl).PaintSurface();
+  // redraw) and reading pixels find it whole. A program that draws or reads gets its repaints at
+  // once from then on.
+  FDeferring = false;
+  if (FPaintPending || (FShared && !HoldsPicture()))
+    static_cast<TCustomControl&>(FControl).PaintSurface();
   return *FCanvas;
 }
 
@@ -165,6 +168,7 @@ void TSurfaceBridge::LosePicture() {
 
 void TSurfaceBridge::PrepareSurface(int width, int height) {
   FStale = false;
+  FPaintPending = false;
   FImpl->BeginPaint();
   TakeSurface();
   const TDeviceScale scale = WindowScale();
@@ -193,12 +197,21 @@ void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
   for (const TRect& r : rects) w->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
 }
 
+bool TSurfaceBridge::DeferPaint() {
+  QWidget* w = Widget();
+  if (!FDeferring || !w) return false;
+  FPaintPending = true;
+  w->update();
+  return true;
+}
+
 bool TSurfaceBridge::TakePaintNeeded() {
   // A window that went to a screen of another ratio is painted anew at that ratio, and so is
   // a picture that another control of the window has painted over.
-  const bool needed = !FShowOnly || FStale || !HoldsPicture() ||
+  const bool needed = !FShowOnly || FStale || FPaintPending || !HoldsPicture() ||
                       !SurfaceFits(FControl.GetWidth(), FControl.GetHeight());
   FShowOnly = false;
+  FDeferring = false;
   return needed;
 }
 
@@ -219,6 +232,11 @@ std::unique_ptr<THostBridge> TQtPlatform::MakePaintedWindow(TCustomControl& cont
   auto bridge = std::make_unique<TSurfaceBridge>(control, widget);
   widget->SetSurface(bridge.get());
   return bridge;
+}
+
+void DeferPaintsUntilPainted(TCustomControl& control) {
+  if (auto* bridge = dynamic_cast<TSurfaceBridge*>(&control.Window()))
+    bridge->DeferPaintsUntilPainted();
 }
 
 QWidget* HostWidgetOf(TWinControl& control) {

@@ -61,6 +61,10 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfa
   void SetBounds(int left, int top, int width, int height) override;
   void PrepareSurface(int width, int height) override;
   void ShowRects(const std::vector<TRect>& rects) override;
+  bool DeferPaint() override;
+  // Until the widget is first painted or the canvas is asked for, repaints wait for that paint
+  // (see DeferPaint).
+  void DeferPaintsUntilPainted() { FDeferring = true; }
   // Called from the widget's paint event: true when Paint must run first.
   bool TakePaintNeeded();
   // Ends drawing on the surface so it can be shown.
@@ -85,6 +89,8 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfa
   std::unique_ptr<TCanvas> FCanvas;
   bool FShowOnly = false;
   bool FStale = true;
+  bool FDeferring = false;     // repaints wait for the widget's first paint
+  bool FPaintPending = false;  // a repaint waits
 };
 
 // A window that draws the buttons standing on it itself, rather than as widgets of their own: a
@@ -96,6 +102,11 @@ class TButtonHosting {
  protected:
   ~TButtonHosting() = default;
 };
+
+// A control being set up before it is first shown (a widget's panel) paints once, when its
+// window is first painted or its canvas is asked for, however many repaints its setters ask
+// for before.
+void DeferPaintsUntilPainted(TCustomControl& control);
 
 // Where a window stands: a position kept to the window system's 16-bit coordinates, beyond
 // which nothing can be seen, so that Qt's sums of position and size stay inside 32 bits.

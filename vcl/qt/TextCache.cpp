@@ -190,16 +190,26 @@ void TTextCache::Account(const std::string& text, TLaidText& laid) {
   KeepToBudget(&laid);
 }
 
+// The texts of faces that no canvas holds go first, the least recently used of them first;
+// then the least recently used of all.
 void TTextCache::KeepToBudget(const TLaidText* inUse) {
+  for (auto it = FTexts.end(); FBytes > FByteBudget && it != FTexts.begin();) {
+    --it;
+    if (it->Key.Face->Holders > 0 || &it->Laid == inUse) continue;
+    it = Drop(it);
+  }
   while (FBytes > FByteBudget && !FTexts.empty() && &FTexts.back().Laid != inUse) DropLast();
 }
 
+std::list<TTextCache::TEntry>::iterator TTextCache::Drop(std::list<TEntry>::iterator entry) {
+  if (&entry->Laid == FFresh) FFresh = nullptr;
+  FBytes -= entry->Laid.Bytes;
+  FIndex.erase(entry->Key);
+  return FTexts.erase(entry);
+}
+
 void TTextCache::DropLast() {
-  TEntry& last = FTexts.back();
-  if (&last.Laid == FFresh) FFresh = nullptr;
-  FBytes -= last.Laid.Bytes;
-  FIndex.erase(last.Key);
-  FTexts.pop_back();
+  Drop(std::prev(FTexts.end()));
 }
 
 void TTextCache::SetByteBudget(std::size_t bytes) {
@@ -213,11 +223,8 @@ void TTextCache::Hold(const TFontFace& face) {
 }
 
 void TTextCache::Release(const TFontFace& face) {
-  const auto found = std::find_if(FFaces.begin(), FFaces.end(),
-                                  [&](const auto& held) { return held.get() == &face; });
-  if (found == FFaces.end() || --(*found)->Holders > 0) return;
-  DropTextsOf(face);
-  FFaces.erase(found);
+  for (const auto& held : FFaces)
+    if (held.get() == &face && held->Holders > 0) --held->Holders;
 }
 
 void TTextCache::ReleaseFresh() {
@@ -231,15 +238,7 @@ bool TTextCache::Holds(const TFontFace& face, const std::string& text) const {
 
 void TTextCache::DropTextsOf(const TFontFace& face) {
   ReleaseFresh();
-  for (auto it = FTexts.begin(); it != FTexts.end();) {
-    if (it->Key.Face != &face) {
-      ++it;
-      continue;
-    }
-    FBytes -= it->Laid.Bytes;
-    FIndex.erase(it->Key);
-    it = FTexts.erase(it);
-  }
+  for (auto it = FTexts.begin(); it != FTexts.end();) it = it->Key.Face == &face ? Drop(it) : ++it;
 }
 
 QImage& TTextCache::Scratch(int width, int height) {

@@ -97,8 +97,9 @@ class TTextCache {
   // The bytes the texts take now.
   std::size_t Bytes() const { return FBytes; }
 
-  // A canvas holds the faces it draws with; a face that no canvas holds any longer goes with
-  // its texts, as nothing that lives can draw with it.
+  // A canvas holds the faces it draws with. A face that no canvas holds any longer keeps its
+  // texts for the next control in that font; they are the first to go when the budget is
+  // reached, and the face with them when another face needs its place.
   void Hold(const TFontFace& face);
   void Release(const TFontFace& face);
   std::size_t FaceCount() const { return FFaces.size(); }
@@ -140,6 +141,7 @@ class TTextCache {
   void Account(const std::string& text, TLaidText& laid);
   void KeepToBudget(const TLaidText* inUse);
   void DropLast();
+  std::list<TEntry>::iterator Drop(std::list<TEntry>::iterator entry);
   // Lets go of the layout of the text laid last, if it still holds it.
   void ReleaseFresh();
 
