@@ -1,15 +1,25 @@
 #include "calpanel/vcl/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace vcl {
 
 namespace {
 
+// A channel's linear light, from a table made on first use: painting asks for it per text.
 double Linear(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> linear{};
+    for (std::size_t i = 0; i < linear.size(); ++i) {
+      const double c = static_cast<double>(i) / 255.0;
+      linear[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return linear;
+  }();
+  return table[static_cast<std::size_t>(channel & 0xFF)];
 }
 
 // Each channel moved the fraction t of its way to the target (0 or 255), rounded toward it so
