@@ -9,6 +9,7 @@
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/Conversions.h"
+#include "calpanel/vcl/qt/HostBridge.h"
 
 namespace calpanel {
 
@@ -220,12 +221,16 @@ void CalendarPanel::setWeekRulesFromLocale(const QLocale& locale) {
   if (refusedHere("weekRulesFromLocale")) return;
   const LocaleWeekRules week = WeekRulesOf(locale);
   const QPointer<CalendarPanel> alive(this);  // a decoration provider may delete it
-  panel()->SetFirstDayOfWeek(ToPanelDay(week.firstDay));
+  {
+    const vcl::TRepaintBatch oneRepaint(*panel());
+    panel()->SetFirstDayOfWeek(ToPanelDay(week.firstDay));
+    if (!alive) return;
+    panel()->SetMinimalDaysInFirstWeek(week.minimalDays);
+    Calpnl::TCalDayOfWeeks days;
+    for (const Qt::DayOfWeek day : week.weekend) days.Include(ToPanelDay(day));
+    panel()->SetWeekendDays(days);
+  }
   if (!alive) return;
-  panel()->SetMinimalDaysInFirstWeek(week.minimalDays);
-  Calpnl::TCalDayOfWeeks days;
-  for (const Qt::DayOfWeek day : week.weekend) days.Include(ToPanelDay(day));
-  panel()->SetWeekendDays(days);
   noteRules();
   updateGeometry();
 }

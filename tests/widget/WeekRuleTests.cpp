@@ -260,6 +260,23 @@ TEST(LocaleWeekFallback, TheCLocaleTakesQLocalesWeek) {
   EXPECT_EQ(calendar.weekendDays(), (QList<Qt::DayOfWeek>{Qt::Saturday, Qt::Sunday}));
 }
 
+// A locale's first day, minimal days and weekend, all three new, repaint the shown calendar once.
+TEST_F(WidgetWindow, TheLocalesWeekRulesRepaintOnce) {
+  calendar->setFirstDayOfWeek(Qt::Wednesday);
+  calendar->setMinimalDaysInFirstWeek(7);
+  calendar->setWeekendDays({Qt::Tuesday});
+  int paints = 0;
+  vcl::TCanvas& canvas = calendar->panel()->GetCanvas();
+  canvas.SetObserver([&](const vcl::TCanvasOp& op) {
+    paints += op.Kind == vcl::TCanvasOp::TKind::Text && op.Text == "11";  // once a full paint
+  });
+  calendar->setWeekRulesFromLocale(QLocale(QLocale::German, QLocale::Germany));
+  canvas.SetObserver(nullptr);
+  EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+  EXPECT_EQ(calendar->minimalDaysInFirstWeek(), 4);
+  EXPECT_EQ(paints, 1);
+}
+
 TEST(WeekNumberOfADate, FollowsTheRuleAndRefusesDatesWithoutADay) {
   CalendarPanel calendar;
   EXPECT_EQ(calendar.weekNumber(QDate(2016, 1, 3)), 1);  // a Sunday, weeks from Sunday

@@ -199,7 +199,7 @@ void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
 
 bool TSurfaceBridge::DeferPaint() {
   QWidget* w = Widget();
-  if (!FDeferring || !w) return false;
+  if ((!FDeferring && FBatches == 0) || !w) return false;
   FPaintPending = true;
   w->update();
   return true;
@@ -237,6 +237,19 @@ std::unique_ptr<THostBridge> TQtPlatform::MakePaintedWindow(TCustomControl& cont
 void DeferPaintsUntilPainted(TCustomControl& control) {
   if (auto* bridge = dynamic_cast<TSurfaceBridge*>(&control.Window()))
     bridge->DeferPaintsUntilPainted();
+}
+
+TRepaintBatch::TRepaintBatch(TCustomControl& control)
+    : FControl(control),
+      FBridge(control.HandleAllocated() ? dynamic_cast<TSurfaceBridge*>(&control.Window())
+                                        : nullptr) {
+  if (!FBridge) return;
+  FWindow = FBridge->Widget();
+  FBridge->BeginRepaintBatch();
+}
+
+TRepaintBatch::~TRepaintBatch() {
+  if (FBridge && FWindow && FBridge->EndRepaintBatch()) FControl.Refresh();
 }
 
 QWidget* HostWidgetOf(TWinControl& control) {

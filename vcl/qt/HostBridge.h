@@ -65,6 +65,10 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfa
   // Until the widget is first painted or the canvas is asked for, repaints wait for that paint
   // (see DeferPaint).
   void DeferPaintsUntilPainted() { FDeferring = true; }
+  // Repaints asked for between the two wait for the end of the outermost, which tells whether
+  // one is due.
+  void BeginRepaintBatch() { ++FBatches; }
+  bool EndRepaintBatch() { return --FBatches == 0 && FPaintPending && !FDeferring; }
   // Called from the widget's paint event: true when Paint must run first.
   bool TakePaintNeeded();
   // Ends drawing on the surface so it can be shown.
@@ -91,6 +95,7 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfa
   bool FStale = true;
   bool FDeferring = false;     // repaints wait for the widget's first paint
   bool FPaintPending = false;  // a repaint waits
+  int FBatches = 0;            // the repaint batches begun and not ended
 };
 
 // A window that draws the buttons standing on it itself, rather than as widgets of their own: a
@@ -107,6 +112,21 @@ class TButtonHosting {
 // window is first painted or its canvas is asked for, however many repaints its setters ask
 // for before.
 void DeferPaintsUntilPainted(TCustomControl& control);
+
+// While it lives, the repaints of several changes to a control run as one, when it ends. A
+// control destroyed meanwhile (by a handler of one of the changes) is left alone.
+class TRepaintBatch {
+ public:
+  explicit TRepaintBatch(TCustomControl& control);
+  ~TRepaintBatch();
+  TRepaintBatch(const TRepaintBatch&) = delete;
+  TRepaintBatch& operator=(const TRepaintBatch&) = delete;
+
+ private:
+  TCustomControl& FControl;
+  TSurfaceBridge* FBridge;
+  QPointer<QWidget> FWindow;  // goes with the control's window, and so with the control
+};
 
 // Where a window stands: a position kept to the window system's 16-bit coordinates, beyond
 // which nothing can be seen, so that Qt's sums of position and size stay inside 32 bits.
