@@ -99,10 +99,12 @@ void TCanvasImpl::SetSurface(QImage& surface, const TDeviceScale& scale, const Q
   FSurface = &surface;
   FScale = scale;
   FBounds = QRect(QPoint(0, 0), size) & surface.rect();
+  FSolid = QRect();
 }
 
 QPainter* TCanvasImpl::Painter() {
   if (!HasSurface()) return nullptr;
+  FSolid = QRect();  // the painter may draw anywhere
   if (!FPainter.isActive()) {
     FPainter.begin(FSurface);
     FPenColor.reset();
@@ -134,12 +136,24 @@ void TCanvasImpl::FillDevice(const QRect& rect, const QColor& color) {
   const QRect r = rect & FBounds;
   if (r.isEmpty()) return;
   if (color.alpha() != 255 || !Writable(r)) return Painter()->fillRect(r, color);
-  const TWriteRows rows(*FSurface, r.left(), r.top());
   const QRgb pixel = color.rgba();
+  if (pixel == FSolidPixel && FSolid.contains(r)) return;
+  const TWriteRows rows(*FSurface, r.left(), r.top());
   for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), pixel);
+  Written(r);
+  // The larger of the two solid areas is kept.
+  if (FSolid.isEmpty() || r.width() * r.height() >= FSolid.width() * FSolid.height()) {
+    FSolid = r;
+    FSolidPixel = pixel;
+  }
+}
+
+void TCanvasImpl::Written(const QRect& rect) {
+  if (FSolid.intersects(rect)) FSolid = QRect();
 }
 
 void TCanvasImpl::Blit(const QImage& image, const QRect& part, const QPoint& at) {
+  Written(QRect(at, part.size()));
   const TWriteRows to(*FSurface, at.x(), at.y());
   const TReadRows from(image, part.left(), part.top());
   for (int y = 0; y < part.height(); ++y) CopyRow(to[y], from[y], part.width());

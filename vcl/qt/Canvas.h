@@ -74,8 +74,15 @@ class TCanvasImpl : public TCanvasBackend {
   // Sets the painter's pen colour unless it is already set.
   void SetPenColor(QPainter& painter, const QColor& color);
 
+  // Notes a write to device pixels: the solid area keeps only what the write leaves whole.
+  void Written(const QRect& rect);
+
   QImage FNone;
   QImage* FSurface = &FNone;
+  // Device pixels known to hold one colour since they were filled: a fill inside them in that
+  // colour (the grid's and the header's after the client area's) changes nothing and is left out.
+  QRect FSolid;
+  QRgb FSolidPixel = 0;
   QRect FBounds;  // the control's device pixels on the surface
   TPaletteSource FPalette;
   TDeviceScale FScale;
