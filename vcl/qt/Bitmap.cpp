@@ -1,5 +1,10 @@
 #include "calpanel/vcl/qt/Bitmap.h"
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <string>
+
 #include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/Platform.h"
 
@@ -21,12 +26,27 @@ class TQtBitmap : public TBitmapImage {
 
 }  // namespace
 
+// The images are never changed once made, so the same data shares one: each calendar made
+// loads the same two glyphs. The few most recent are kept, by their bytes.
 std::shared_ptr<const TBitmapImage> TQtPlatform::DecodeBitmap(std::string_view data) {
+  struct TDecoded {
+    std::string Data;
+    std::shared_ptr<const TBitmapImage> Image;
+  };
+  static constexpr std::size_t MaxKept = 8;
+  static std::mutex mutex;
+  static std::deque<TDecoded> kept;  // most recent first
+  const std::lock_guard lock(mutex);
+  const auto found = std::find_if(kept.begin(), kept.end(),
+                                  [&](const TDecoded& decoded) { return decoded.Data == data; });
+  if (found != kept.end()) return found->Image;
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(data.data()),
                           static_cast<int>(data.size()), "BMP"))
     return nullptr;
-  return std::make_shared<TQtBitmap>(std::move(image));
+  if (kept.size() == MaxKept) kept.pop_back();
+  kept.push_front({std::string(data), std::make_shared<TQtBitmap>(std::move(image))});
+  return kept.front().Image;
 }
 
 const QImage& QImageOf(const TBitmap& bitmap) {
