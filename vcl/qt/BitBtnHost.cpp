@@ -25,8 +25,10 @@ class TButtonBridge : public TWidgetBridge {
     QObject::connect(widget, &QPushButton::clicked, [&button] { button.Click(); });
   }
   void FollowControl() override {
-    // Screen readers name the button by its hint, whether or not hints are shown.
-    FButton.setAccessibleName(QString::fromStdString(FControl.GetHint()));
+    // Screen readers name the button by its hint, whether or not hints are shown; they are
+    // told of a new name only.
+    const QString name = QString::fromStdString(FControl.GetHint());
+    if (name != FButton.accessibleName()) FButton.setAccessibleName(name);
     // In a right-to-left window the glyph is mirrored, as Qt mirrors its arrows.
     auto& button = static_cast<TBitBtn&>(FControl);
     const QImage& glyph = QImageOf(button.GetGlyph());
