@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calpanel/panel/Calpnl.h"
+#include "calpanel/vcl/Accessibility.h"
 #include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/Windows.h"
 #include "calpanel/vcl/qt/Canvas.h"
@@ -262,6 +263,19 @@ void BM_PanelMonthChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PanelMonthChange);
+
+// A screen reader reading the shown month: the name of each of its cells.
+void BM_AccessibleCellNames(benchmark::State& state) {
+  const auto panel = MakePanel();
+  const vcl::TAccessibleTable& table = *panel->GetAccessibleTable();
+  for (auto _ : state)
+    for (int row = 0; row < 6; ++row)
+      for (int column = 0; column < 7; ++column) {
+        const vcl::TAccessibleCell cell = table.Cell(row, column);
+        benchmark::DoNotOptimize(cell.Name.data());
+      }
+}
+BENCHMARK(BM_AccessibleCellNames);
 
 void BM_PanelCreatePaintDestroy(benchmark::State& state) {
   for (auto _ : state) MakePanel();

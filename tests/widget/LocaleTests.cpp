@@ -93,6 +93,25 @@ TEST_P(WidgetLocale, DayNameFormatsShowTheLocalesNamesWhole) {
   EXPECT_GE(longWidth, calendar.minimumSizeHint().width());
 }
 
+// The cell names a screen reader has read follow a new locale and a new month at once.
+TEST_P(WidgetLocale, CellNamesFollowTheLocaleAndTheMonth) {
+  const vcl::TAccessibleTable& table = *calendar.panel()->GetAccessibleTable();
+  const auto nameOf = [&](int day) {
+    const int index = calendar.panel()->GetMonthBegin() + day - 2;
+    return table.Cell(index / 7, index % 7).Name;
+  };
+  const QLocale other(GetParam().Language == QLocale::German ? QLocale::French : QLocale::German);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(nameOf(10), AsciiDigits(locale.toString(QDate(2024, 3, 10), QLocale::LongFormat)));
+    calendar.setLocale(other);
+    EXPECT_EQ(nameOf(10), AsciiDigits(other.toString(QDate(2024, 3, 10), QLocale::LongFormat)));
+    calendar.setSelectedDate(QDate(2024, 4, 10));
+    EXPECT_EQ(nameOf(10), AsciiDigits(other.toString(QDate(2024, 4, 10), QLocale::LongFormat)));
+    calendar.setLocale(locale);
+    calendar.setSelectedDate(QDate(2024, 3, 10));
+  }
+}
+
 const LocaleCase locales[] = {
     {"English", QLocale::English}, {"German", QLocale::German},     {"Arabic", QLocale::Arabic},
     {"Hebrew", QLocale::Hebrew},   {"Japanese", QLocale::Japanese},
