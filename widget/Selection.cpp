@@ -7,14 +7,6 @@
 
 namespace calpanel {
 
-namespace {
-
-QDate DayOrNone(const std::optional<vcl::TDateTime>& day) {
-  return day ? vcl::ToQDate(*day) : QDate();
-}
-
-}  // namespace
-
 CalendarPanel::SelectionMode CalendarPanel::selectionMode() const {
   return static_cast<SelectionMode>(panel()->GetSelectionMode());
 }
@@ -34,11 +26,11 @@ void CalendarPanel::setSelectionMode(SelectionMode mode) {
 }
 
 QDate CalendarPanel::selectionStart() const {
-  return DayOrNone(panel()->GetSelectionStart());
+  return vcl::ToQDate(panel()->GetSelectionStart());
 }
 
 QDate CalendarPanel::selectionEnd() const {
-  return DayOrNone(panel()->GetSelectionEnd());
+  return vcl::ToQDate(panel()->GetSelectionEnd());
 }
 
 void CalendarPanel::setSelectedRange(QDate first, QDate last) {

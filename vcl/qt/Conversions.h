@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringList>
 #include <limits>
+#include <optional>
 
 #include "calpanel/vcl/Classes.h"
 #include "calpanel/vcl/DateRoutines.h"
@@ -16,6 +17,11 @@ inline constexpr qint64 DayZero = 2415019;
 
 inline QDate ToQDate(TDateTime value) {
   return QDate::fromJulianDay(DateTimeDay(value) + DayZero);
+}
+
+// A day that may be missing (a range not yet chosen) as an invalid QDate.
+inline QDate ToQDate(const std::optional<TDateTime>& day) {
+  return day ? ToQDate(*day) : QDate();
 }
 
 // An invalid date has no day: a control refuses it as it refuses any value without one.
