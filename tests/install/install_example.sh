@@ -8,10 +8,7 @@ set -uo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 source "$(dirname "$0")/../common/scratch.sh"
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+source "$(dirname "$0")/outside_project.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
