@@ -20,6 +20,7 @@
 #include "CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/Canvas.h"
+#include "tests/common/FindRole.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator keeps its own count (GCC ships no header for it).
@@ -146,17 +147,6 @@ TEST_P(DestroyingSlot, EndsWhatRaisedItCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, DestroyingSlot, testing::ValuesIn(DestroyingSlots),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-// The first object of that role below the interface, searched breadth first.
-QAccessibleInterface* FindRole(QAccessibleInterface* root, QAccessible::Role role) {
-  std::vector<QAccessibleInterface*> queue{root};
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    if (queue[i]->role() == role) return queue[i];
-    for (int c = 0; c < queue[i]->childCount(); ++c)
-      if (QAccessibleInterface* child = queue[i]->child(c)) queue.push_back(child);
-  }
-  return nullptr;
-}
 
 // The window's accessible tree holds the item as the panel's table, as the widget's tree does:
 // its caption, week rows, named day cells at their places on the screen, the selected day, and

@@ -4,21 +4,11 @@
 #include <QLocale>
 
 #include "WidgetFixture.h"
+#include "tests/common/FindRole.h"
 
 namespace {
 
 using namespace widgettest;
-
-// The first object of that role below the interface, searched breadth first.
-QAccessibleInterface* FindRole(QAccessibleInterface* root, QAccessible::Role role) {
-  std::vector<QAccessibleInterface*> queue{root};
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    if (queue[i]->role() == role) return queue[i];
-    for (int c = 0; c < queue[i]->childCount(); ++c)
-      if (QAccessibleInterface* child = queue[i]->child(c)) queue.push_back(child);
-  }
-  return nullptr;
-}
 
 // English names whatever the machine's locale; put back afterwards.
 class WidgetAccessibility : public WidgetWindow {
