@@ -45,6 +45,16 @@ void CalendarPanel::followAppearance() {
   for (Calpnl::TCalButton* button : {panel()->GetPrevMonthButton(), panel()->GetNextMonthButton()})
     if (QWidget* window = vcl::HostWidgetOf(*button)) window->setFocusPolicy(Qt::NoFocus);
   followFont();
+  followPalette();
+}
+
+// The panel paints in the widget's palette. A style sheet sets the palette of each widget its
+// rules name, not of their children, so a rule for the calendar by its class or name would not
+// reach the panel's window by inheritance alone.
+void CalendarPanel::followPalette() {
+  if (QWidget* window = host(); window && window->palette() != palette())
+    window->setPalette(palette());
+  panel()->Refresh();
 }
 
 // A chosen font becomes the panel's. Once the program takes it back, the panel has its own
@@ -112,6 +122,8 @@ void CalendarPanel::changeEvent(QEvent* event) {
       readableSizeChanged();  // the names' widths change the smallest readable size
       break;
     case QEvent::PaletteChange:
+      followPalette();
+      break;
     case QEvent::StyleChange:
       panel()->Refresh();
       break;

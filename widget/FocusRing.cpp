@@ -8,6 +8,9 @@ namespace calpanel {
 
 FocusRing::FocusRing(QWidget& widget) : QWidget(&widget), m_widget(widget) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The ring paints its four lines alone: a style sheet's background for QWidget would else
+  // be drawn over the whole calendar beneath it.
+  setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
   connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
 }

@@ -325,6 +325,7 @@ class CalendarPanel : public QWidget {
   // from the widget's, one Tab stop.
   void followAppearance();
   void followFont();
+  void followPalette();
   // The smallest readable size may have changed: layouts are told, and a widget that no layout
   // manages (one on a Designer form, say) grows to it.
   void readableSizeChanged();
