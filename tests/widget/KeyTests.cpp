@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "WidgetFixture.h"
+#include "calpanel/vcl/qt/DeviceScale.h"
 #include "tests/common/ParamName.h"
 
 namespace {
@@ -116,17 +117,20 @@ TEST_F(DialogKeys, TabMovesTheFocusOnAndBack) {
 }
 
 TEST_F(DialogKeys, AClickTakesTheFocusAndTheFocusShows) {
-  const QPoint ring(1, 1);
-  EXPECT_EQ(calendar->grab().toImage().pixelColor(ring),
-            calendar->palette().color(QPalette::Highlight));
+  // The ring's logical pixel (1, 1), its first device pixel at any ratio.
+  const auto ring = [this] {
+    const QImage image = calendar->grab().toImage();
+    const int at = vcl::TDeviceScale(image.devicePixelRatio()).Edge(1);
+    return image.pixelColor(at, at);
+  };
+  const QColor highlight = calendar->palette().color(QPalette::Highlight);
+  EXPECT_EQ(ring(), highlight);
   edit->setFocus(Qt::OtherFocusReason);
-  EXPECT_NE(calendar->grab().toImage().pixelColor(ring),
-            calendar->palette().color(QPalette::Highlight));
+  EXPECT_NE(ring(), highlight);
   QTest::mouseClick(calendar->focusProxy(), Qt::LeftButton, {}, DayCentre(*calendar, 20));
   EXPECT_TRUE(calendar->hasFocus());
   EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 20));
-  EXPECT_EQ(calendar->grab().toImage().pixelColor(ring),
-            calendar->palette().color(QPalette::Highlight));
+  EXPECT_EQ(ring(), highlight);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ class MonthButtonGlyph : public WidgetWindow, public testing::WithParamInterface
   // The device pixels of the button on the screen that read against its face (its most common
   // colour) at 4.5:1, with their colours.
   static Pixels readable(Calpnl::TCalButton* button) {
-    const QImage image = window(button)->grab().toImage();
-    const vcl::TColor face = ColoursIn(image, {0, 0, image.width(), image.height()}).Face;
+    QPushButton* shown = window(button);
+    const QImage image = shown->grab().toImage();
+    const vcl::TColor face = ColoursIn(image, {0, 0, shown->width(), shown->height()}).Face;
     Pixels pixels;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)

@@ -10,6 +10,7 @@
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Contrast.h"
+#include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace widgettest {
 
@@ -50,10 +51,14 @@ struct CellColours {
   double Contrast() const { return vcl::ContrastRatio(Face, Text); }
 };
 
+// The colours inside a rectangle of logical pixels, read from the device pixels it covers on a
+// picture taken at any device pixel ratio.
 inline CellColours ColoursIn(const QImage& image, const vcl::TRect& r) {
+  const vcl::TDeviceScale scale(image.devicePixelRatio());
   std::map<QRgb, int> counts;
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x) ++counts[image.pixel(x, y) | 0xFF000000];
+  for (int y = scale.Edge(r.Top); y < scale.Edge(r.Bottom); ++y)
+    for (int x = scale.Edge(r.Left); x < scale.Edge(r.Right); ++x)
+      ++counts[image.pixel(x, y) | 0xFF000000];
   CellColours c;
   int most = 0;
   for (const auto& [pixel, count] : counts)
