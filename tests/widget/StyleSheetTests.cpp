@@ -15,15 +15,17 @@ using namespace widgettest;
 struct SheetCase {
   const char* Name;
   const char* Sheet;
-  bool OnApplication;  // else on the window that holds the calendar
-  QColor Face;         // the calendar's face, invalid where the sheet leaves it
-  QColor Text;         // the days' text, invalid where the sheet leaves it
-  int FontPixels;      // the panel's font size, 0 where the sheet leaves it
-  QColor Button;       // the month buttons' face, invalid where the sheet leaves it
+  bool OnApplication;      // else on the window that holds the calendar
+  QColor Face;             // the calendar's face, invalid where the sheet leaves it
+  QColor Text;             // the days' text, invalid where the sheet leaves it
+  int FontPixels;          // the panel's font size, 0 where the sheet leaves it
+  QColor Button;           // the month buttons' face, invalid where the sheet leaves it
+  bool WhenShown = false;  // set on a shown window, else before it is shown
 };
 
 // A shown, active window holding a calendar with its header and week column, 10 March 2024
-// selected, the focus on it (the ring shows) and the case's sheet in force.
+// selected, the focus on it (the ring shows) and the case's sheet in force, set before the
+// window is shown or on the shown window.
 class StyleSheet : public testing::TestWithParam<SheetCase> {
  protected:
   StyleSheet() {
@@ -32,16 +34,20 @@ class StyleSheet : public testing::TestWithParam<SheetCase> {
     calendar->setShowWeeks(true);
     calendar->setSelectedDate(QDate(2024, 3, 10));
     layout->addWidget(calendar);
-    if (GetParam().OnApplication)
-      qApp->setStyleSheet(GetParam().Sheet);
-    else
-      window.setStyleSheet(GetParam().Sheet);
+    if (!GetParam().WhenShown) applySheet();
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (GetParam().WhenShown) applySheet();
     calendar->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
   }
   ~StyleSheet() override { qApp->setStyleSheet(QString()); }
+  void applySheet() {
+    if (GetParam().OnApplication)
+      qApp->setStyleSheet(GetParam().Sheet);
+    else
+      window.setStyleSheet(GetParam().Sheet);
+  }
   const Calpnl::TCalenPnl& panel() const { return *calendar->panel(); }
   // The calendar as it shows: its panel, the month buttons and the focus ring over them.
   QImage shown() const { return calendar->grab().toImage(); }
@@ -107,6 +113,14 @@ const SheetCase sheets[] = {
      {},
      0,
      {}},
+    {"BackgroundOnTheClassWhenShown",
+     "calpanel--CalendarPanel { background-color: #336699; }",
+     false,
+     blue,
+     {},
+     0,
+     {},
+     true},
     {"BackgroundByName", "#holiday { background-color: #336699; }", false, blue, {}, 0, {}},
     {"Colour", "QWidget { background-color: #203040; color: #ffee88; }", false, navy, cream, 0, {}},
     {"Font", "* { font-family: 'DejaVu Sans'; font-size: 17px; }", true, {}, {}, 17, {}},
