@@ -412,6 +412,8 @@ class TCalenPnl : public vcl::TCustomPanel {
   // The shown grid as the provider is asked for it: the serial day of the month's first, its
   // cell and the week column (which shows the neighbouring months' days).
   std::int64_t ShownGridKey() const;
+  // The serial day of the shown month's 1st.
+  TDateTime ShownMonthStart() const;
   // Asks the provider for the grid's dates; the answers are kept when the asking ends with the
   // same grid and provider.
   void AskProvider(std::int64_t key) const;
@@ -476,7 +478,9 @@ class TCalenPnl : public vcl::TCustomPanel {
   TDateTime FMinDate = vcl::MinDateDay, FMaxDate = vcl::MaxDateDay;
   bool FShowToday = false;
   std::function<TDateTime()> FClock;
-  TDateTime FToday = 0;        // the day the last paint took as today
+  TDateTime FToday = 0;            // the day the last paint took as today
+  mutable int FMonthStartOf = -1;  // the month (Year * 12 + Month) FMonthStart is the 1st of
+  mutable TDateTime FMonthStart = 0;
   bool FPainting = false;      // inside Paint: drawing is shown when the paint ends
   bool FDateChanging = false;  // inside the OnDateChange handler
   std::map<std::int64_t, TDayDecoration> FDecorations;  // by serial day

@@ -121,8 +121,17 @@ std::optional<TDateTime> TCalenPnl::GetCellDate(int index) const {
   if (index < 1 || index > 42 || FGrid.Cells[index].Kind == calendar::TCellKind::Empty)
     return std::nullopt;
   // The cell index less that of day 1 is the day's distance from the 1st.
-  return vcl::EncodeDate(static_cast<Word>(FYear), static_cast<Word>(FMonth), 1) +
-         (index - FGrid.First);
+  return ShownMonthStart() + (index - FGrid.First);
+}
+
+// Painting asks for the cells' dates many times over; the 1st is encoded once per month.
+TDateTime TCalenPnl::ShownMonthStart() const {
+  const int month = FYear * 12 + FMonth;
+  if (month != FMonthStartOf) {
+    FMonthStart = vcl::EncodeDate(static_cast<Word>(FYear), static_cast<Word>(FMonth), 1);
+    FMonthStartOf = month;
+  }
+  return FMonthStart;
 }
 
 // A decoration may make a day unavailable too. The days before 0001 that January of year 1 shows

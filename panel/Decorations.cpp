@@ -88,7 +88,7 @@ void TCalenPnl::RefreshDecorations(TDateTime first, TDateTime last) {
 }
 
 std::int64_t TCalenPnl::ShownGridKey() const {
-  const std::int64_t first = vcl::DateTimeDay(*GetCellDate(FGrid.First));
+  const auto first = static_cast<std::int64_t>(ShownMonthStart());
   return (first * 8 + FGrid.First) * 2 + (FShowWeeks ? 1 : 0);
 }
 
@@ -115,11 +115,12 @@ void TCalenPnl::AskProvider(std::int64_t key) const {
 
 // The provider is asked when the grid shows other cells than when it was last asked; a paint of
 // the same month asks nothing. The cells take what it gave only for the grid it was asked for.
+// Without a provider the shown grid's key is not needed: a new grid marks the cells stale.
 void TCalenPnl::UpdateCellDecorations() const {
-  const std::int64_t key = ShownGridKey();
-  if (FProvider && key != FProvidedGrid && !FAsking) AskProvider(key);
+  const std::optional<std::int64_t> key = FProvider ? std::optional(ShownGridKey()) : std::nullopt;
+  if (key && *key != FProvidedGrid && !FAsking) AskProvider(*key);
   if (!FCellDecorationsStale) return;
-  const bool provided = FProvider && FProvidedGrid == key;
+  const bool provided = key && FProvidedGrid == key;
   for (int index = 1; index <= 42; ++index) {
     const std::optional<TDateTime> date = GetCellDate(index);
     const bool shown = FGrid.Cells[index].Kind != calendar::TCellKind::Empty;
