@@ -36,6 +36,8 @@ class StyleSheet : public testing::TestWithParam<SheetCase> {
     layout->addWidget(calendar);
     if (!GetParam().WhenShown) applySheet();
     window.show();
+    // Without a window manager (Xvfb) a shown window becomes active only when asked to.
+    window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     if (GetParam().WhenShown) applySheet();
     calendar->setFocus(Qt::OtherFocusReason);
@@ -51,6 +53,20 @@ class StyleSheet : public testing::TestWithParam<SheetCase> {
   const Calpnl::TCalenPnl& panel() const { return *calendar->panel(); }
   // The calendar as it shows: its panel, the month buttons and the focus ring over them.
   QImage shown() const { return calendar->grab().toImage(); }
+  // The calendar as the screen shows it, once the window system has it painted.
+  QImage onScreen() const {
+    const QPoint at = calendar->mapTo(&window, QPoint());
+    QImage image;
+    static_cast<void>(QTest::qWaitFor([&] {
+      image =
+          window.screen()
+              ->grabWindow(window.winId(), at.x(), at.y(), calendar->width(), calendar->height())
+              .toImage()
+              .convertToFormat(QImage::Format_RGB32);
+      return image == shown().convertToFormat(QImage::Format_RGB32);
+    }));  // the comparison after reports a picture that never came
+    return image;
+  }
   QPushButton* button(Calpnl::TCalButton* b) const {
     return static_cast<QPushButton*>(vcl::HostWidgetOf(*b));
   }
@@ -75,6 +91,16 @@ TEST_P(StyleSheet, TheWholeCalendarIsPainted) {
   const CellColours day = ColoursIn(own, panel().GetRectFromIndex(panel().GetMonthBegin() + 19));
   EXPECT_EQ(ColoursIn(image, panel().GetRectFromIndex(panel().GetMonthBegin() + 19)).Face,
             day.Face);
+}
+
+// What the window system shows is that picture too: no child window of the calendar paints
+// the sheet's background over it.
+TEST_P(StyleSheet, TheScreenShowsTheCalendar) {
+  const QImage screen = onScreen();
+  screen.save(QString("/tmp/stylesheet-screen-%1.png").arg(GetParam().Name));
+  EXPECT_EQ(screen, shown().convertToFormat(QImage::Format_RGB32));
+  for (const TextCell& cell : TextCells(panel()))
+    EXPECT_GT(ColoursIn(screen, cell.Rect).Contrast(), 2) << cell.Name;
 }
 
 TEST_P(StyleSheet, ColoursAndFontFollowTheSheet) {
