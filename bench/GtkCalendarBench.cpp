@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "HeapBytes.h"
+
 namespace {
 
 constexpr int Width = 250, Height = 177, Columns = 4, Rows = 4;
@@ -72,11 +74,6 @@ void BM_GtkCalendarCreateRenderDestroy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GtkCalendarCreateRenderDestroy);
-
-double HeapBytes() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
-}
 
 // Heap per calendar: n calendars made, laid out and painted once, in a 4 x 4 grid one over
 // the other.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeapBytes.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Backend.h"
 #include "calpanel/vcl/Forms.h"
@@ -31,11 +32,9 @@ struct TUsage {
 };
 
 TUsage Now() {
-  const struct mallinfo2 info = mallinfo2();
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
-  return {static_cast<double>(info.uordblks + info.hblkhd),
-          static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE))};
+  return {HeapBytes(), static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE))};
 }
 
 // Shows the window at the grid's size and lets it paint.

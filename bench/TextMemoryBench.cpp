@@ -6,16 +6,12 @@
 #include <QTest>
 #include <limits>
 
+#include "HeapBytes.h"
 #include "calpanel/CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/TextCache.h"
 
 namespace {
-
-double Heap() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
-}
 
 void PageThroughNinetyMonths(benchmark::State& state) {
   const auto budget = state.range(0) ? static_cast<qsizetype>(state.range(0))
@@ -24,7 +20,7 @@ void PageThroughNinetyMonths(benchmark::State& state) {
     state.PauseTiming();
     calpanel::CalendarPanel::setTextCacheBudget(0);  // starts empty
     calpanel::CalendarPanel::setTextCacheBudget(budget);
-    const double before = Heap();
+    const double before = HeapBytes();
     state.ResumeTiming();
     {
       calpanel::CalendarPanel calendar;
@@ -37,10 +33,10 @@ void PageThroughNinetyMonths(benchmark::State& state) {
         QTest::keyClick(calendar.focusProxy(), Qt::Key_PageDown);
         calendar.panel()->Refresh();
       }
-      state.counters["heap_while_shown_MB"] = (Heap() - before) / 1e6;
+      state.counters["heap_while_shown_MB"] = (HeapBytes() - before) / 1e6;
       state.counters["cache_MB"] = static_cast<double>(vcl::TTextCache::Shared().Bytes()) / 1e6;
     }
-    state.counters["heap_after_MB"] = (Heap() - before) / 1e6;
+    state.counters["heap_after_MB"] = (HeapBytes() - before) / 1e6;
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "HeapBytes.h"
+
 namespace {
 
 constexpr int Width = 250, Height = 177, Columns = 4, Rows = 4;
@@ -62,11 +64,6 @@ void BM_WxCalendarCreateRenderDestroy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WxCalendarCreateRenderDestroy);
-
-double HeapBytes() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
-}
 
 // Heap per calendar: n calendars made and painted once, in a 4 x 4 grid one over the other.
 void BM_WxMemoryPerCalendar(benchmark::State& state) {
