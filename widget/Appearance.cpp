@@ -12,6 +12,7 @@
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/HostBridge.h"
 #include "calpanel/vcl/qt/HostWidget.h"
+#include "calpanel/vcl/qt/WindowLocale.h"
 
 namespace calpanel {
 
@@ -118,6 +119,7 @@ void CalendarPanel::changeEvent(QEvent* event) {
       panel()->SetRightToLeft(isRightToLeft());
       break;
     case QEvent::LocaleChange:
+      vcl::ForgetLocaleNames();
       panel()->LocaleChanged();
       readableSizeChanged();  // the names' widths change the smallest readable size
       break;

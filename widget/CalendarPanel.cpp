@@ -85,6 +85,9 @@ class CalendarPanel::Panel : public Calpnl::TCalenPnl {
 
 CalendarPanel::CalendarPanel(QWidget* parent) : QWidget(parent), m_ring(new FocusRing(*this)) {
   setMaximumSize(vcl::MaxExtent, vcl::MaxExtent);  // the largest panel there is
+  // The panel's window covers the widget and the paint event fills the rest: Qt need not fill
+  // the widget's background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // A click or Tab on the widget gives the keys to the panel's window.
   setFocusPolicy(Qt::StrongFocus);
   attachPanel();

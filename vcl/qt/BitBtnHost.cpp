@@ -1,19 +1,40 @@
 // TBitBtn's window: a QPushButton showing the glyph.
-#include <QPushButton>
+#include <QHash>
+#include <vector>
 
 #include "calpanel/vcl/Buttons.h"
 #include "calpanel/vcl/qt/Bitmap.h"
 #include "calpanel/vcl/qt/CrispIcon.h"
 #include "calpanel/vcl/qt/HostBridge.h"
+#include "calpanel/vcl/qt/PictureButton.h"
 #include "calpanel/vcl/qt/Platform.h"
 
 namespace vcl {
 
 namespace {
 
+// The glyph as the button shows it, its face clear and mirrored when asked. Each button loads
+// its own copy of a glyph; those of the same pixels share one shown picture, and so the
+// pictures their buttons draw.
+QImage ShownGlyph(const QImage& glyph, bool mirrored) {
+  struct TShown {
+    QImage Glyph;
+    bool Mirrored;
+    QImage Shown;
+  };
+  static std::vector<TShown> made;  // a few glyphs: the month arrows of each direction
+  for (const TShown& entry : made)
+    if (entry.Mirrored == mirrored && entry.Glyph == glyph) return entry.Shown;
+  QImage shown = TransparentGlyph(glyph);
+  if (mirrored) shown = shown.mirrored(true, false);
+  if (made.size() == 16) made.erase(made.begin());
+  made.push_back({glyph, mirrored, shown});
+  return shown;
+}
+
 class TButtonBridge : public TWidgetBridge {
  public:
-  TButtonBridge(TBitBtn& button, QPushButton* widget)
+  TButtonBridge(TBitBtn& button, TPictureButton* widget)
       : TWidgetBridge(button, widget), FButton(*widget) {
     // A click does not take the key focus from the control that has it.
     widget->setFocusPolicy(Qt::TabFocus);
@@ -37,9 +58,10 @@ class TButtonBridge : public TWidgetBridge {
     if (glyph.isNull()) {
       FButton.setIcon(QIcon());
     } else if (glyph.cacheKey() != FGlyphKey || mirrored != FMirrored || color != FGlyphColor) {
-      QImage shown = TransparentGlyph(glyph);
-      if (mirrored) shown = shown.mirrored(true, false);
+      const QImage shown = ShownGlyph(glyph, mirrored);
       FButton.setIcon(color ? CrispIcon(shown, *color, FButton) : CrispIcon(shown));
+      FButton.SetIconContentKey(
+          qHashMulti(0, shown.cacheKey(), color.has_value(), color.value_or(TColor())));
       FButton.setIconSize(glyph.size());
     }
     FGlyphKey = glyph.isNull() ? 0 : glyph.cacheKey();
@@ -48,7 +70,7 @@ class TButtonBridge : public TWidgetBridge {
   }
 
  private:
-  QPushButton& FButton;
+  TPictureButton& FButton;
   qint64 FGlyphKey = 0;
   bool FMirrored = false;
   std::optional<TColor> FGlyphColor;
@@ -64,7 +86,7 @@ std::unique_ptr<THostBridge> TQtPlatform::MakeButtonWindow(TBitBtn& button) {
                           : nullptr)
     return hosting->MakeButtonWindow(button);
   RequireApplication();
-  return std::make_unique<TButtonBridge>(button, new QPushButton());
+  return std::make_unique<TButtonBridge>(button, new TPictureButton());
 }
 
 }  // namespace vcl

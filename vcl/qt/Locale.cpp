@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calpanel/vcl/qt/HostWidget.h"
 #include "calpanel/vcl/qt/Platform.h"
@@ -97,16 +98,60 @@ std::string ToFormatDateTime(const std::string& format) {
   return out;
 }
 
-// The locale of the control's window: a widget's, or that of a window with a locale of its own.
-std::optional<QLocale> LocaleOfWindow(TWinControl& control) {
-  if (!control.HandleAllocated()) return std::nullopt;
-  if (const QWidget* widget = HostWidgetOf(control)) return widget->locale();
-  if (const auto* window = dynamic_cast<const TWindowLocale*>(&control.Window()))
-    return window->WindowLocale();
-  return std::nullopt;
+// A locale's names and long date format as Qt gives them: a name Qt has not is left empty.
+struct TLocaleRead {
+  TLocaleNames Names;
+  std::string LongDateFormat;
+};
+
+TLocaleRead Read(const QLocale& locale) {
+  TLocaleRead read;
+  Fill(read.Names.ShortDays, QLocale::ShortFormat, true, locale);
+  Fill(read.Names.LongDays, QLocale::LongFormat, true, locale);
+  Fill(read.Names.NarrowDays, QLocale::NarrowFormat, true, locale);
+  Fill(read.Names.ShortMonths, QLocale::ShortFormat, false, locale);
+  Fill(read.Names.LongMonths, QLocale::LongFormat, false, locale);
+  read.LongDateFormat = ToFormatDateTime(locale.dateFormat(QLocale::LongFormat).toStdString());
+  return read;
+}
+
+int Generation = 0;  // counts the locale changes told (ForgetLocaleNames)
+
+// Reading a locale takes some forty look-ups; the widgets of a process mostly share a few
+// locales, so each is read once, and all again once the default or the system locale changed.
+const TLocaleRead& Kept(const QLocale& locale) {
+  struct TKept {
+    int Generation = -1;
+    QLocale Default;
+    QString System;
+    std::vector<std::pair<QLocale, TLocaleRead>> Read;
+  };
+  static TKept kept;
+  const QLocale defaults;
+  const QString system = QLocale::system().name();
+  if (kept.Generation != Generation || kept.Default != defaults || kept.System != system) {
+    kept.Read.clear();
+    kept.Generation = Generation;
+    kept.Default = defaults;
+    kept.System = system;
+  }
+  for (const auto& [key, read] : kept.Read)
+    if (key == locale) return read;
+  if (kept.Read.size() == 16) kept.Read.erase(kept.Read.begin());
+  return kept.Read.emplace_back(locale, Read(locale)).second;
+}
+
+template <int N>
+void Take(TIndexed<std::string, 1, N>& table, const TIndexed<std::string, 1, N>& read) {
+  for (int i = 1; i <= N; ++i)
+    if (!read[i].empty()) table[i] = read[i];
 }
 
 }  // namespace
+
+void ForgetLocaleNames() {
+  ++Generation;
+}
 
 void TQtPlatform::ReadLocaleNames(TLocaleNames& names) {
   Fill(names.ShortDays, QLocale::ShortFormat, true);
@@ -119,17 +164,24 @@ std::string TQtPlatform::LongDateFormat() {
   return ToFormatDateTime(QLocale().dateFormat(QLocale::LongFormat).toStdString());
 }
 
+// The locale of a widget's window comes from the names kept; that of another window (a Qt Quick
+// item's, which tells no locale change) is read each time.
 bool TQtPlatform::ReadWindowLocale(TWinControl& control, TLocaleNames& names,
                                    std::string& longDateFormat) {
-  const std::optional<QLocale> found = LocaleOfWindow(control);
-  if (!found) return false;
-  const QLocale& locale = *found;
-  Fill(names.ShortDays, QLocale::ShortFormat, true, locale);
-  Fill(names.LongDays, QLocale::LongFormat, true, locale);
-  Fill(names.NarrowDays, QLocale::NarrowFormat, true, locale);
-  Fill(names.ShortMonths, QLocale::ShortFormat, false, locale);
-  Fill(names.LongMonths, QLocale::LongFormat, false, locale);
-  longDateFormat = ToFormatDateTime(locale.dateFormat(QLocale::LongFormat).toStdString());
+  if (!control.HandleAllocated()) return false;
+  std::optional<TLocaleRead> own;
+  const TLocaleRead* read = nullptr;
+  if (const QWidget* widget = HostWidgetOf(control))
+    read = &Kept(widget->locale());
+  else if (const auto* window = dynamic_cast<const TWindowLocale*>(&control.Window()))
+    read = &own.emplace(Read(window->WindowLocale()));
+  if (!read) return false;
+  Take(names.ShortDays, read->Names.ShortDays);
+  Take(names.LongDays, read->Names.LongDays);
+  Take(names.NarrowDays, read->Names.NarrowDays);
+  Take(names.ShortMonths, read->Names.ShortMonths);
+  Take(names.LongMonths, read->Names.LongMonths);
+  longDateFormat = read->LongDateFormat;
   return true;
 }
 

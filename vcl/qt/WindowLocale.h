@@ -14,4 +14,8 @@ class TWindowLocale {
   ~TWindowLocale() = default;
 };
 
+// The names read from widgets' locales are kept per locale; a locale change event tells this, so
+// that a system locale whose names have changed is read anew.
+void ForgetLocaleNames();
+
 }  // namespace vcl
