@@ -3,6 +3,7 @@
 // language. Day numbers stay in ASCII digits.
 #include <QLocale>
 #include <set>
+#include <utility>
 
 #include "WidgetFixture.h"
 #include "calpanel/vcl/Accessibility.h"
@@ -127,6 +128,21 @@ TEST(DefaultLocale, ReachesTheWidget) {
   EXPECT_EQ(calendar.panel()->GetAccessibleTable()->ColumnHeader(0), "Sonntag");
   calendar.setLocale(QLocale(QLocale::French));
   EXPECT_EQ(calendar.panel()->GetAccessibleTable()->ColumnHeader(0), "dimanche");
+  QLocale::setDefault(saved);
+}
+
+// Widgets made one after another read the default locale of their time, however often it has
+// changed back and forth since the names were first read.
+TEST(DefaultLocale, EachWidgetTakesTheDefaultOfItsTime) {
+  const QLocale saved;
+  for (const auto& [language, sunday] :
+       {std::pair{QLocale::German, "Sonntag"}, std::pair{QLocale::French, "dimanche"},
+        std::pair{QLocale::German, "Sonntag"}, std::pair{QLocale::Spanish, "domingo"}}) {
+    QLocale::setDefault(QLocale(language));
+    CalendarPanel calendar;
+    EXPECT_EQ(calendar.panel()->GetAccessibleTable()->ColumnHeader(0), sunday);
+    EXPECT_EQ(CalendarPanel().panel()->GetAccessibleTable()->ColumnHeader(0), sunday);
+  }
   QLocale::setDefault(saved);
 }
 
