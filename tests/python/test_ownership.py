@@ -1,6 +1,7 @@
-"""Who deletes a calendar, in every order, each in a Python of its own that must end cleanly: a
-widget with a parent lives as long as the parent, one without as long as its Python object, and
-nothing is deleted twice, whether the objects go before the interpreter ends or with it."""
+"""Who deletes a calendar or a date field, in every order, each in a Python of its own that must
+end cleanly: a widget with a parent lives as long as the parent, one without as long as its
+Python object, the calendar of a field as long as the field, and nothing is deleted twice,
+whether the objects go before the interpreter ends or with it."""
 import subprocess
 import sys
 import textwrap
@@ -12,7 +13,7 @@ import gc, sys
 from PyQt6 import sip
 from PyQt6.QtCore import QCoreApplication, QEvent, QTimer
 from PyQt6.QtWidgets import QApplication, QVBoxLayout, QWidget
-from calendarpanel import CalendarPanel
+from calendarpanel import CalendarPanel, DateEdit
 
 app = QApplication(sys.argv)
 gone = []
@@ -28,6 +29,14 @@ def window_with_calendar():
     window.show()
     app.processEvents()
     return window, calendar
+
+def window_with_field():
+    window = QWidget()
+    field = DateEdit()
+    QVBoxLayout(window).addWidget(field)
+    window.show()
+    app.processEvents()
+    return window, field
 
 def deleted_in_cpp(calendar):
     try:
@@ -110,6 +119,64 @@ BEFORE_THE_END = {
         assert second.findChild(CalendarPanel) is not None
         del second
     """,
+    "field-deleted-then-its-calendar-touched": """
+        field = DateEdit()
+        calendar, line = field.calendar(), field.lineEdit()
+        assert not sip.ispyowned(calendar) and not sip.ispyowned(line)
+        watch(calendar, "calendar")
+        del field
+        gc.collect()
+        assert gone == ["calendar"] and deleted_in_cpp(calendar) and sip.isdeleted(line)
+        try:
+            line.text()
+            raise AssertionError("the text part outlived its field")
+        except RuntimeError:
+            pass
+    """,
+    "field-dropped-at-once": """
+        calendar = DateEdit().calendar()
+        assert deleted_in_cpp(calendar)
+    """,
+    "field-deleted-with-its-popup-open": """
+        window, field = window_with_field()
+        field.showPopup()
+        app.processEvents()
+        calendar = field.calendar()
+        sip.delete(field)
+        assert deleted_in_cpp(calendar) and app.activePopupWidget() is None
+        window.repaint()
+        app.processEvents()
+    """,
+    "calendar-references-of-a-field-dropped": """
+        field = DateEdit()
+        watch(field.calendar(), "calendar")
+        field.calendar().setShowWeeks(True)
+        gc.collect()
+        assert gone == [] and field.calendar().showWeeks()
+        del field
+        assert gone == ["calendar"]
+    """,
+    "field-kept-by-its-parent": """
+        window = QWidget()
+        DateEdit(window).setAllowEmpty(True)
+        gc.collect()
+        field = window.findChild(DateEdit)
+        assert isinstance(field, DateEdit) and field.allowEmpty()
+        watch(field, "field")
+        watch(field.calendar(), "calendar")
+        del field
+        gc.collect()
+        assert gone == []
+        del window
+        assert sorted(gone) == ["calendar", "field"]
+    """,
+    "parent-of-a-field-deleted-first": """
+        window, field = window_with_field()
+        calendar = field.calendar()
+        del window
+        gc.collect()
+        assert sip.isdeleted(field) and deleted_in_cpp(calendar)
+    """,
 }
 
 # The interpreter ends first, with the objects still there.
@@ -135,6 +202,16 @@ AT_THE_END = {
     "only-the-calendar-referenced": """
         calendar = window_with_calendar()[1]
         loose = CalendarPanel(holidays=["12/25/"])
+    """,
+    "field-with-its-popup-open-alive": """
+        window, field = window_with_field()
+        field.showPopup()
+        app.processEvents()
+        calendar = field.calendar()
+    """,
+    "only-the-calendar-of-a-parented-field-referenced": """
+        window = QWidget()
+        calendar = DateEdit(window).calendar()
     """,
 }
 
