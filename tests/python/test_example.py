@@ -1,5 +1,6 @@
-"""The example script beside the C++ example, on the X display (run under xvfb-run.sh): both
-show the same dialog, pixel for pixel, and both take keys, Return and Escape alike."""
+"""The example scripts beside the C++ examples, on the X display (run under xvfb-run.sh): both
+date dialogs show the same window, pixel for pixel, and the dialogs of each pair take keys,
+Return and Escape alike."""
 import os
 import subprocess
 import sys
@@ -12,6 +13,8 @@ CPP = os.environ["CALPANEL_EXAMPLE_CPP"]
 SCRIPT = os.environ["CALPANEL_EXAMPLE_PY"]
 SHOTS = os.environ["CALPANEL_SHOTS"]
 PROGRAMS = {"cpp": [CPP], "python": [sys.executable, SCRIPT]}
+TRIPS = {"cpp": [os.environ["CALPANEL_TRIP_CPP"]],
+         "python": [sys.executable, os.environ["CALPANEL_TRIP_PY"]]}
 
 pytestmark = pytest.mark.skipif(os.environ.get("QT_QPA_PLATFORM") != "xcb",
                                 reason="needs an X display (xvfb-run.sh)")
@@ -20,13 +23,13 @@ pytestmark = pytest.mark.skipif(os.environ.get("QT_QPA_PLATFORM") != "xcb",
 class Dialog:
     """An example program started on 10 March 2024, its window found and focused."""
 
-    def __init__(self, program):
-        self.process = subprocess.Popen(PROGRAMS[program] + ["2024-03-10"], text=True,
+    def __init__(self, command):
+        self.process = subprocess.Popen(command + ["2024-03-10"], text=True,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                 str(self.process.pid)], capture_output=True, text=True,
                                timeout=20)
-        assert found.stdout.split(), f"no window of {' '.join(PROGRAMS[program])}"
+        assert found.stdout.split(), f"no window of {' '.join(command)}"
         self.window = int(found.stdout.split()[0])
         subprocess.run(["xdotool", "windowfocus", "--sync", str(self.window)], check=True,
                        timeout=10)
@@ -61,8 +64,8 @@ class Dialog:
 def start(app):
     dialogs = []
 
-    def started(program):
-        dialogs.append(Dialog(program))
+    def started(command):
+        dialogs.append(Dialog(command))
         return dialogs[-1]
 
     yield started
@@ -73,7 +76,7 @@ def start(app):
 def test_the_script_shows_the_dialog_of_the_cpp_example(start):
     pictures = {}
     for program in PROGRAMS:
-        dialog = start(program)
+        dialog = start(PROGRAMS[program])
         pictures[program] = dialog.picture()
         pictures[program].save(os.path.join(SHOTS, f"calendar-dialog-{program}.png"))
         assert dialog.keys("Escape") == (1, "")
@@ -85,4 +88,18 @@ def test_the_script_shows_the_dialog_of_the_cpp_example(start):
 @pytest.mark.parametrize("keys, result", [(("Right", "Down", "Return"), (0, "2024-03-18")),
                                           (("Down", "Escape"), (1, ""))])
 def test_keys_pick_a_date_and_escape_cancels(start, program, keys, result):
-    assert start(program).keys(*keys) == result
+    assert start(PROGRAMS[program]).keys(*keys) == result
+
+
+TYPED_LAST_DAY = ("Tab", "2", "0", "2", "4", "minus", "0", "3", "minus", "1", "2", "Return")
+
+
+@pytest.mark.parametrize("program", TRIPS)
+@pytest.mark.parametrize("keys, result", [
+    (TYPED_LAST_DAY, (0, "2024-03-10 2024-03-12")),
+    (("alt+Down", "Right", "Return", "Return"), (0, "2024-03-11 open")),
+    (("Return",), (0, "2024-03-10 open")),
+    (("Escape",), (1, "")),
+], ids=["typed-last-day", "first-day-from-the-popup", "return", "escape"])
+def test_the_trip_dialogs_take_typed_and_picked_days_alike(start, program, keys, result):
+    assert start(TRIPS[program]).keys(*keys) == result
