@@ -4,7 +4,8 @@
 # root, its changes in memory and gone at the end: this machine's /usr is not touched), the
 # example builds there against /usr with find_package and with pkg-config and runs on Xvfb, the
 # QML example (where the QML module is built) too, its module found in Qt's own QML folder
-# without QML_IMPORT_PATH, the Python module (where built) imports, and Designer opens the plugin
+# without QML_IMPORT_PATH, the Python module (where built) imports and runs the Python trip
+# dialog there (example_against.sh), and Designer opens the plugin
 # from Qt's own plugin folder, without QT_PLUGIN_PATH.
 # Exits 77 (skipped), saying why, when the machine gives no throwaway root.
 # Usage: deb_check.sh RELEASE-BUILD-DIR SOURCE-DIR
