@@ -170,6 +170,21 @@ BEFORE_THE_END = {
         del window
         assert sorted(gone) == ["calendar", "field"]
     """,
+    "python-subclass-of-a-field-kept-by-its-parent": """
+        from PyQt6.QtCore import QLocale
+        class Watched(DateEdit):
+            def changeEvent(self, event):
+                self.seen.append(event.type())
+                super().changeEvent(event)
+        window = QWidget()
+        Watched(window).seen = []
+        gc.collect()
+        child = window.findChild(Watched)
+        child.setLocale(QLocale("de_DE"))
+        assert QEvent.Type.LocaleChange in child.seen
+        assert child.calendar().locale().name() == "de_DE"
+        del child, window
+    """,
     "parent-of-a-field-deleted-first": """
         window, field = window_with_field()
         calendar = field.calendar()
