@@ -31,7 +31,7 @@ DateEdit::DateEdit(QWidget* parent)
   setFocusProxy(m_field);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   m_field->setPlaceholderText(tr("No date"));
-  m_field->setAccessibleName(tr("Date"));
+  followAccessibleTexts();
   m_button->setArrowType(Qt::DownArrow);
   m_button->setFocusPolicy(Qt::NoFocus);
   m_button->setAccessibleName(tr("Open the calendar"));
@@ -44,6 +44,7 @@ DateEdit::DateEdit(QWidget* parent)
   connect(m_field, &QLineEdit::textEdited, this, &DateEdit::textEdited);
   connect(m_field, &QLineEdit::returnPressed, this, [this] { finish(false); });
   connect(m_field, &DateField::left, this, [this] { finish(true); });
+  connect(m_field, &DateField::entered, this, &DateEdit::followAccessibleTexts);
   connect(m_popup, &DatePopup::picked, this, &DateEdit::picked);
   connect(calendar(), &CalendarPanel::minimumDateChanged, this, &DateEdit::keepInRange);
   connect(calendar(), &CalendarPanel::maximumDateChanged, this, &DateEdit::keepInRange);
@@ -190,6 +191,21 @@ void DateEdit::showDate() {
 void DateEdit::keepInRange() {
   if (m_date.isValid()) setDate(m_date);
   if (m_field->isModified()) textEdited();
+}
+
+void DateEdit::setAccessibleName(const QString& name) {
+  QWidget::setAccessibleName(name);
+  followAccessibleTexts();
+}
+
+void DateEdit::setAccessibleDescription(const QString& description) {
+  QWidget::setAccessibleDescription(description);
+  followAccessibleTexts();
+}
+
+void DateEdit::followAccessibleTexts() {
+  m_field->setAccessibleName(accessibleName().isEmpty() ? tr("Date") : accessibleName());
+  m_field->setDescription(accessibleDescription());
 }
 
 bool DateEdit::isPopupVisible() const {

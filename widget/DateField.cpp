@@ -11,13 +11,28 @@ void DateField::setRefusal(const QString& reason) {
   if (reason == m_refusal) return;
   m_refusal = reason;
   setToolTip(reason);
-  setAccessibleDescription(reason);  // tells screen readers the description changed
+  showDescription();
   update();
+}
+
+void DateField::setDescription(const QString& description) {
+  m_description = description;
+  showDescription();
+}
+
+// Tells screen readers when the description has changed.
+void DateField::showDescription() {
+  setAccessibleDescription(m_refusal.isEmpty() ? m_description : m_refusal);
 }
 
 QColor DateField::errorColor() const {
   return palette().color(QPalette::Base).lightnessF() > 0.5 ? QColor(0xb0, 0x00, 0x20)
                                                             : QColor(0xff, 0x70, 0x70);
+}
+
+void DateField::focusInEvent(QFocusEvent* event) {
+  emit entered();
+  QLineEdit::focusInEvent(event);
 }
 
 void DateField::focusOutEvent(QFocusEvent* event) {

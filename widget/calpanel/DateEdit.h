@@ -24,6 +24,10 @@ class DateEdit : public QWidget {
   Q_PROPERTY(QString displayFormat READ displayFormat WRITE setDisplayFormat)
   Q_PROPERTY(bool calendarPopup READ calendarPopup CONSTANT)
   Q_PROPERTY(bool allowEmpty READ allowEmpty WRITE setAllowEmpty)
+  // QWidget's two, written here so that the text field, which screen readers meet, follows.
+  Q_PROPERTY(QString accessibleName READ accessibleName WRITE setAccessibleName)
+  Q_PROPERTY(
+      QString accessibleDescription READ accessibleDescription WRITE setAccessibleDescription)
 
  public:
   explicit DateEdit(QWidget* parent = nullptr);
@@ -65,6 +69,12 @@ class DateEdit : public QWidget {
   // empty date where that is allowed).
   QString refusal() const;
 
+  // What screen readers say of the text field, which has the focus: its name is this one, or
+  // "Date" while this is empty; its description is the refusal while the text is refused, and
+  // this one otherwise. Set through QWidget, the field takes them when it gets the focus.
+  void setAccessibleName(const QString& name);
+  void setAccessibleDescription(const QString& description);
+
   bool isPopupVisible() const;
   void showPopup();
   void hidePopup();
@@ -92,6 +102,7 @@ class DateEdit : public QWidget {
   void picked(QDate date);
   void showDate();
   void keepInRange();
+  void followAccessibleTexts();
 
   DateField* m_field;
   QToolButton* m_button;
