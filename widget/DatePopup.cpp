@@ -13,8 +13,9 @@ DatePopup::DatePopup(QWidget* field)
       m_calendar(new CalendarPanel),
       m_noDate(new QPushButton(tr("No date"))) {
   setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-  m_calendar->setShowDate(true);          // the month header and its buttons
-  m_noDate->setFocusPolicy(Qt::NoFocus);  // the keys stay with the calendar
+  m_calendar->setShowDate(true);             // the month header and its buttons
+  m_calendar->m_singleSelectionOnly = true;  // a field takes one date, by the keys too
+  m_noDate->setFocusPolicy(Qt::NoFocus);     // the keys stay with the calendar
   m_noDate->setFlat(true);
   m_noDate->hide();
   connect(m_noDate, &QPushButton::clicked, this, [this] { take(QDate()); });

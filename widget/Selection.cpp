@@ -1,4 +1,5 @@
 // The widget's selection modes, ranges and shown month, and the slots that move it.
+#include <QMetaEnum>
 #include <QPointer>
 
 #include "calpanel/CalendarPanel.h"
@@ -16,6 +17,13 @@ void CalendarPanel::setSelectionMode(SelectionMode mode) {
   if (mode < NoSelection || mode > RangeSelection) {
     qWarning("calpanel::CalendarPanel: selectionMode %d is none of the three modes; kept",
              static_cast<int>(mode));
+    return;
+  }
+  if (m_singleSelectionOnly && mode != SingleSelection) {
+    qWarning(
+        "calpanel::DateEdit: its calendar takes single dates; selectionMode %s refused, "
+        "SingleSelection kept",
+        QMetaEnum::fromType<SelectionMode>().valueToKey(mode));
     return;
   }
   if (mode == selectionMode()) return;

@@ -2,11 +2,13 @@
 // Return takes the date and closes it, Escape and a click outside close it and keep the date,
 // "No date" and Delete empty the field where that is allowed.
 #include <QAccessible>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QPushButton>
 
 #include "DateEditFixture.h"
 #include "tests/common/ParamName.h"
+#include "tests/common/Warnings.h"
 
 namespace {
 
@@ -86,6 +88,54 @@ INSTANTIATE_TEST_SUITE_P(Keys, PickByKeys, testing::Values(Qt::Key_Return, Qt::K
                          [](const testing::TestParamInfo<Qt::Key>& info) {
                            return std::string(info.param == Qt::Key_Return ? "Return" : "Enter");
                          });
+
+// The popup's calendar takes single dates whatever mode a program asks of it, so that the keys
+// and a click pick the field's date.
+struct ModeCase {
+  const char* name;
+  calpanel::CalendarPanel::SelectionMode mode;
+  bool byProperty;
+};
+
+class PopupMode : public DateEditOnX, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(PopupMode, OtherModesAreRefusedAndTheKeysStillPick) {
+  calpanel::CalendarPanel* calendar = edit->calendar();
+  QSignalSpy modeChanged(calendar, &calpanel::CalendarPanel::selectionModeChanged);
+  {
+    const testutil::Warnings warnings;
+    if (GetParam().byProperty)
+      calendar->setProperty("selectionMode", GetParam().mode);
+    else
+      calendar->setSelectionMode(GetParam().mode);
+    ASSERT_EQ(warnings.Taken().size(), 1);
+    const QString warning = warnings.Taken().first();
+    EXPECT_TRUE(warning.contains("selectionMode")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(
+        QMetaEnum::fromType<calpanel::CalendarPanel::SelectionMode>().valueToKey(GetParam().mode)))
+        << warning.toStdString();
+  }
+  EXPECT_EQ(calendar->selectionMode(), calpanel::CalendarPanel::SingleSelection);
+  EXPECT_EQ(modeChanged.count(), 0);
+  open();
+  key(Qt::Key_Right);
+  key(Qt::Key_Return);
+  settle();
+  EXPECT_EQ(edit->date(), QDate(2024, 3, 11));
+  open();
+  clickDay(20);
+  settle();
+  EXPECT_EQ(edit->date(), QDate(2024, 3, 20));
+}
+
+const ModeCase ModeCases[] = {
+    {"NoSelection", calpanel::CalendarPanel::NoSelection, false},
+    {"RangeSelection", calpanel::CalendarPanel::RangeSelection, false},
+    {"NoSelectionAsAProperty", calpanel::CalendarPanel::NoSelection, true},
+    {"RangeSelectionAsAProperty", calpanel::CalendarPanel::RangeSelection, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, PopupMode, testing::ValuesIn(ModeCases), testutil::ParamName());
 
 TEST_F(DateEditPopup, EscapeClosesAndKeepsTheDate) {
   open();

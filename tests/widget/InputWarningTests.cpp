@@ -3,27 +3,12 @@
 // days can be given as dates, whose year plays no part.
 #include "WidgetFixture.h"
 #include "tests/common/ParamName.h"
+#include "tests/common/Warnings.h"
 
 namespace {
 
 using namespace widgettest;
-
-// Collects the warnings written while it lives.
-class Warnings {
- public:
-  Warnings() : previous_(qInstallMessageHandler(&Warnings::Note)) { All().clear(); }
-  ~Warnings() { qInstallMessageHandler(previous_); }
-  static QStringList& All() {
-    static QStringList all;
-    return all;
-  }
-
- private:
-  static void Note(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg) All() << text;
-  }
-  QtMessageHandler previous_;
-};
+using testutil::Warnings;
 
 struct EntryCase {
   const char* Name;
@@ -42,12 +27,12 @@ TEST_P(HolidayEntry, IsWarnedOfWhenNoDayMatchesIt) {
   calendar.setMarkdays({GetParam().Entry});
   EXPECT_EQ(calendar.holidays(), QStringList{GetParam().Entry});  // kept as given
   if (!GetParam().Warned) {
-    EXPECT_TRUE(Warnings::All().isEmpty()) << Warnings::All().join('\n').toStdString();
+    EXPECT_TRUE(Warnings::Taken().isEmpty()) << Warnings::Taken().join('\n').toStdString();
     return;
   }
-  ASSERT_EQ(Warnings::All().size(), 2);
+  ASSERT_EQ(Warnings::Taken().size(), 2);
   for (const char* list : {"holidays", "markdays"}) {
-    const QString& warning = Warnings::All()[std::string(list) == "holidays" ? 0 : 1];
+    const QString& warning = Warnings::Taken()[std::string(list) == "holidays" ? 0 : 1];
     EXPECT_TRUE(
         warning.contains(QString("%1 entry \"%2\" matches no day").arg(list, GetParam().Entry)))
         << warning.toStdString();
@@ -86,8 +71,9 @@ TEST_P(RefusedDate, IsNamedInTheWarning) {
   BeepCounter beeps;
   calendar.setSelectedDate(GetParam().Date);
   EXPECT_EQ(calendar.selectedDate(), QDate(2024, 3, 10));
-  ASSERT_EQ(Warnings::All().size(), 1);
-  EXPECT_TRUE(Warnings::All()[0].contains(GetParam().Warned)) << Warnings::All()[0].toStdString();
+  ASSERT_EQ(Warnings::Taken().size(), 1);
+  EXPECT_TRUE(Warnings::Taken()[0].contains(GetParam().Warned))
+      << Warnings::Taken()[0].toStdString();
   EXPECT_EQ(beeps.count, 1);  // as the panel refuses it
 }
 
@@ -112,7 +98,7 @@ TEST(RecurringDays, DatesGiveTheKeysOfTheirDays) {
   const Warnings warnings;
   calendar.setMarkdayDates({QDate(2027, 2, 29), QDate(2027, 12, 31)});
   EXPECT_EQ(calendar.markdays(), QStringList{"12/31/"});
-  EXPECT_EQ(Warnings::All().size(), 1);
+  EXPECT_EQ(Warnings::Taken().size(), 1);
   // The key the panel builds for 25 December matches: the day takes the holiday colour.
   const Calpnl::TCalenPnl& panel = *calendar.panel();
   EXPECT_TRUE(panel.CheckHoliday(panel.GetHolidays(), "25", 12));

@@ -1,16 +1,17 @@
 // The texts all calendars share: kept within a byte budget a program sets, those of a font no
 // live calendar draws with let go first, and never touched from a thread other than the GUI's.
 #include <QThread>
-#include <mutex>
 #include <thread>
 
 #include "WidgetFixture.h"
 #include "calpanel/vcl/qt/TextCache.h"
 #include "tests/common/ParamName.h"
+#include "tests/common/Warnings.h"
 
 namespace {
 
 using namespace widgettest;
+using testutil::Warnings;
 
 vcl::TTextCache& Cache() {
   return vcl::TTextCache::Shared();
@@ -117,26 +118,6 @@ TEST_F(TextRelease, UnusedFacesMakeRoomForNewOnes) {
     EXPECT_LE(Cache().FaceCount(), vcl::TTextCache::MaxFaces);
   }
 }
-
-// Collects the warnings of every thread.
-class Warnings {
- public:
-  Warnings() { FPrevious = qInstallMessageHandler(&Warnings::Collect); }
-  ~Warnings() { qInstallMessageHandler(FPrevious); }
-  static QStringList Taken() {
-    const std::lock_guard lock(Mutex);
-    return All;
-  }
-
- private:
-  static void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
-    const std::lock_guard lock(Mutex);
-    All << text;
-  }
-  static inline std::mutex Mutex;
-  static inline QStringList All;
-  QtMessageHandler FPrevious = nullptr;
-};
 
 // A worker thread's setter is refused with a warning; the shown widget and the texts are as
 // they were.

@@ -308,6 +308,9 @@ class CalendarPanel : public QWidget {
 
  private:
   class Panel;
+  // The calendar of a date field's popup, which takes single dates only.
+  friend class DatePopup;
+  bool m_singleSelectionOnly = false;
   void attachPanel();
   bool refusedHere(const char* property) const;
   void replacePanel();

@@ -62,6 +62,7 @@ class DateEdit : public QWidget {
   void setAllowEmpty(bool allow);
 
   // The popup's calendar, for holidays, colours, week rules and decorations; the field owns it.
+  // Its selectionMode stays SingleSelection: other modes are refused with a warning.
   CalendarPanel* calendar() const;
   QLineEdit* lineEdit() const;
 
