@@ -45,11 +45,13 @@ class CalendarPanel : public vcl::TQuickHostItem {
   Q_PROPERTY(bool showButtonHints READ showButtonHints WRITE setShowButtonHints NOTIFY
                  showButtonHintsChanged)
   // Week rules, weekend, date range and today (quick/WeekRules.cpp).
-  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek NOTIFY
+  // The two weekday properties check the numbers they are given themselves (see below).
+  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE writeFirstDayOfWeek NOTIFY
                  firstDayOfWeekChanged)
   Q_PROPERTY(int minimalDaysInFirstWeek READ minimalDaysInFirstWeek WRITE setMinimalDaysInFirstWeek
                  NOTIFY minimalDaysInFirstWeekChanged)
-  Q_PROPERTY(QList<int> weekendDays READ weekendDays WRITE setWeekendDays NOTIFY weekendDaysChanged)
+  Q_PROPERTY(
+      QVariant weekendDays READ weekendDaysValue WRITE writeWeekendDays NOTIFY weekendDaysChanged)
   Q_PROPERTY(QDate minimumDate READ minimumDate WRITE setMinimumDate NOTIFY minimumDateChanged)
   Q_PROPERTY(QDate maximumDate READ maximumDate WRITE setMaximumDate NOTIFY maximumDateChanged)
   Q_PROPERTY(bool showToday READ showToday WRITE setShowToday NOTIFY showTodayChanged)
@@ -283,6 +285,12 @@ class CalendarPanel : public vcl::TQuickHostItem {
   std::optional<QPointF> FHover;  // where the mouse rests over the item
   void setHoveredToolTip(const QString& text);
   void noteHover();
+  // QML stores any number in an enumeration, and one outside 0..7 is no Qt::DayOfWeek to load:
+  // the writer reads the number itself. The weekend is a list of numbers (Qt.Monday ..
+  // Qt.Sunday), or one alone; an entry of another kind or a fraction is refused by name.
+  void writeFirstDayOfWeek(const Qt::DayOfWeek& stored);
+  QVariant weekendDaysValue() const;
+  void writeWeekendDays(const QVariant& value);
 };
 
 }  // namespace calpanel::quick

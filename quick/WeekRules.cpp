@@ -1,5 +1,8 @@
 // The item's week rules, weekend, date range and today: Qt's weekdays and dates as the panel's.
 #include <QTimer>
+#include <QVariant>
+#include <cmath>
+#include <optional>
 
 #include "CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
@@ -23,6 +26,33 @@ void WarnOfDate(const char* property, QDate date) {
         qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day())));
 }
 
+// An entry as the warnings show it: text in quotes, a number or a flag as itself.
+QString Shown(const QVariant& entry) {
+  if (entry.typeId() == QMetaType::QString) return u'"' + entry.toString() + u'"';
+  if (entry.canConvert<QString>() && !entry.isNull()) return entry.toString();
+  return entry.isValid() ? QString::fromLatin1(entry.metaType().name())
+                         : QStringLiteral("undefined");
+}
+
+// A weekday given as a number: a whole one in 1 (Monday) .. 7 (Sunday), never a flag or a text.
+std::optional<int> WeekdayIn(const QVariant& entry) {
+  switch (entry.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double number = entry.toDouble();
+      if (number >= 1 && number <= 7 && number == std::floor(number))
+        return static_cast<int>(number);
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Qt::DayOfWeek CalendarPanel::firstDayOfWeek() const {
@@ -35,6 +65,16 @@ void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
     return;
   }
   change([&] { panel()->SetFirstDayOfWeek(ToPanelDay(value)); });
+}
+
+void CalendarPanel::writeFirstDayOfWeek(const Qt::DayOfWeek& stored) {
+  const int number = vcl::StoredDayNumber(stored);
+  if (!vcl::IsQtDay(number)) {
+    qWarning("CalendarPanel: firstDayOfWeek %d is no weekday (Qt.Monday .. Qt.Sunday); kept",
+             number);
+    return;
+  }
+  setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(number));
 }
 
 int CalendarPanel::minimalDaysInFirstWeek() const {
@@ -66,6 +106,27 @@ void CalendarPanel::setWeekendDays(const QList<int>& value) {
     days.Include(ToPanelDay(day));
   }
   change([&] { panel()->SetWeekendDays(days); });
+}
+
+QVariant CalendarPanel::weekendDaysValue() const {
+  QVariantList days;
+  for (const int day : weekendDays()) days << day;
+  return days;
+}
+
+void CalendarPanel::writeWeekendDays(const QVariant& value) {
+  const bool list = value.typeId() != QMetaType::QString && value.canConvert<QVariantList>();
+  QList<int> days;
+  for (const QVariant& entry : list ? value.toList() : QVariantList{value}) {
+    const std::optional<int> day = WeekdayIn(entry);
+    if (!day) {
+      qWarning("CalendarPanel: weekendDays holds %s, no weekday (Qt.Monday .. Qt.Sunday); kept",
+               qPrintable(Shown(entry)));
+      return;
+    }
+    days << *day;
+  }
+  setWeekendDays(days);
 }
 
 QDate CalendarPanel::minimumDate() const {

@@ -2,8 +2,6 @@
 // and one NOTIFY signal per property that a call has really changed.
 #include <QPointer>
 #include <QTimer>
-#include <cstring>
-#include <type_traits>
 
 #include "LocaleWeekRules.h"
 #include "calpanel/CalendarPanel.h"
@@ -36,14 +34,6 @@ void WarnOfDate(const char* property, QDate date) {
 // A number as a weekday: itself when it is one, else 0, which the setters refuse.
 Qt::DayOfWeek WeekdayOf(qlonglong number) {
   return static_cast<Qt::DayOfWeek>(number >= Qt::Monday && number <= Qt::Sunday ? number : 0);
-}
-
-// The number a weekday object holds, read as a number: the property system stores any number
-// in one, and a number outside 0..7 is no value of Qt::DayOfWeek to load.
-qlonglong StoredNumber(const Qt::DayOfWeek& day) {
-  std::underlying_type_t<Qt::DayOfWeek> number;
-  std::memcpy(&number, &day, sizeof number);
-  return static_cast<qlonglong>(number);
 }
 
 }  // namespace
@@ -96,7 +86,7 @@ void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
 }
 
 void CalendarPanel::writeFirstDayOfWeek(const Qt::DayOfWeek& stored) {
-  setFirstDayOfWeek(WeekdayOf(StoredNumber(stored)));
+  setFirstDayOfWeek(WeekdayOf(vcl::StoredDayNumber(stored)));
 }
 
 int CalendarPanel::minimalDaysInFirstWeek() const {
@@ -131,7 +121,7 @@ void CalendarPanel::writeWeekendDays(const QVariant& value) {
   QList<Qt::DayOfWeek> days;
   if (value.metaType() == QMetaType::fromType<QList<Qt::DayOfWeek>>()) {
     for (const Qt::DayOfWeek& day : *static_cast<const QList<Qt::DayOfWeek>*>(value.constData()))
-      days << WeekdayOf(StoredNumber(day));
+      days << WeekdayOf(vcl::StoredDayNumber(day));
   } else if (value.canConvert<QVariantList>()) {
     for (const QVariant& entry : value.toList()) {
       bool ok = false;

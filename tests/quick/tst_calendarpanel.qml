@@ -149,19 +149,38 @@ Item {
     function test_refused_values_data() {
       return [
         { tag: "firstDayOfWeek", value: 0, warning: /firstDayOfWeek 0 is no weekday/ },
+        // Numbers an enumeration of seven weekdays cannot hold, named as given.
+        { tag: "firstDayOfWeek 8", value: 8, warning: /firstDayOfWeek 8 is no weekday/ },
+        { tag: "firstDayOfWeek 99", value: 99, warning: /firstDayOfWeek 99 is no weekday/ },
+        { tag: "firstDayOfWeek -1", value: -1, warning: /firstDayOfWeek -1 is no weekday/ },
         { tag: "minimalDaysInFirstWeek", value: 8, warning: /outside 1..7/ },
         { tag: "weekendDays", value: [Qt.Sunday, 9], warning: /weekendDays holds 9/ },
+        { tag: "weekendDays 0", value: [0], warning: /weekendDays holds 0,/ },
+        { tag: "weekendDays text", value: [Qt.Friday, "Saturday"],
+          warning: /weekendDays holds "Saturday", no weekday/ },
+        { tag: "weekendDays flag", value: [true], warning: /weekendDays holds true, no weekday/ },
+        { tag: "weekendDays fraction", value: [5.5], warning: /weekendDays holds 5.5, no weekday/ },
+        { tag: "weekendDays one", value: 8, warning: /weekendDays holds 8, no weekday/ },
         { tag: "dayNameFormat", value: 7, warning: /none of the four formats/ },
       ]
     }
     function test_refused_values(data) {
-      var before = JSON.stringify(cal[data.tag])
-      propertySpy.signalName = data.tag + "Changed"
+      var property = data.tag.split(" ")[0]
+      var before = JSON.stringify(cal[property])
+      propertySpy.signalName = property + "Changed"
       propertySpy.clear()
       ignoreWarning(data.warning)
-      cal[data.tag] = data.value
-      compare(JSON.stringify(cal[data.tag]), before)
+      cal[property] = data.value
+      compare(JSON.stringify(cal[property]), before)
       compare(propertySpy.count, 0)
+    }
+
+    // A weekend given as one weekday alone, as QML's lists take a single value.
+    function test_weekend_of_one_day() {
+      cal.weekendDays = Qt.Friday
+      compare(Array.from(cal.weekendDays), [Qt.Friday])
+      cal.weekendDays = [Qt.Saturday, Qt.Sunday]
+      compare(Array.from(cal.weekendDays), [Qt.Saturday, Qt.Sunday])
     }
 
     SignalSpy { id: decorationSpy; target: cal; signalName: "dateDecorationsChanged" }

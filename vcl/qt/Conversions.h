@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QStringList>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "calpanel/vcl/Classes.h"
 #include "calpanel/vcl/DateRoutines.h"
@@ -46,6 +48,16 @@ inline Qt::DayOfWeek QtDayOf(int sundayBased) {
 
 inline bool IsQtDay(int day) {
   return day >= Qt::Monday && day <= Qt::Sunday;
+}
+
+// The number a weekday object holds, read as a number: the property system (forms, Python,
+// QML) stores any number in one, and a number outside 0..7 is no value of Qt::DayOfWeek to
+// load as the enumeration.
+inline int StoredDayNumber(const Qt::DayOfWeek& day) {
+  std::make_signed_t<std::underlying_type_t<Qt::DayOfWeek>> number;
+  static_assert(sizeof number == sizeof day && sizeof number == sizeof(int));
+  std::memcpy(&number, &day, sizeof number);
+  return number;
 }
 
 inline QStringList ToQStringList(const TStrings& list) {
