@@ -1,8 +1,5 @@
 // The item's week rules, weekend, date range and today: Qt's weekdays and dates as the panel's.
 #include <QTimer>
-#include <QVariant>
-#include <cmath>
-#include <optional>
 
 #include "CalendarPanel.h"
 #include "calpanel/panel/Calpnl.h"
@@ -24,33 +21,6 @@ void WarnOfDate(const char* property, QDate date) {
     qWarning(
         "CalendarPanel: %s %s is outside 0001-01-01..9999-12-31; kept", property,
         qPrintable(QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day())));
-}
-
-// An entry as the warnings show it: text in quotes, a number or a flag as itself.
-QString Shown(const QVariant& entry) {
-  if (entry.typeId() == QMetaType::QString) return u'"' + entry.toString() + u'"';
-  if (entry.canConvert<QString>() && !entry.isNull()) return entry.toString();
-  return entry.isValid() ? QString::fromLatin1(entry.metaType().name())
-                         : QStringLiteral("undefined");
-}
-
-// A weekday given as a number: a whole one in 1 (Monday) .. 7 (Sunday), never a flag or a text.
-std::optional<int> WeekdayIn(const QVariant& entry) {
-  switch (entry.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: {
-      const double number = entry.toDouble();
-      if (number >= 1 && number <= 7 && number == std::floor(number))
-        return static_cast<int>(number);
-      return std::nullopt;
-    }
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace
@@ -118,10 +88,10 @@ void CalendarPanel::writeWeekendDays(const QVariant& value) {
   const bool list = value.typeId() != QMetaType::QString && value.canConvert<QVariantList>();
   QList<int> days;
   for (const QVariant& entry : list ? value.toList() : QVariantList{value}) {
-    const std::optional<int> day = WeekdayIn(entry);
+    const std::optional<int> day = vcl::WeekdayNumberIn(entry);
     if (!day) {
       qWarning("CalendarPanel: weekendDays holds %s, no weekday (Qt.Monday .. Qt.Sunday); kept",
-               qPrintable(Shown(entry)));
+               qPrintable(vcl::ShownValue(entry)));
       return;
     }
     days << *day;

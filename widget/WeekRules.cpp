@@ -31,11 +31,6 @@ void WarnOfDate(const char* property, QDate date) {
              qPrintable(DateText(date)));
 }
 
-// A number as a weekday: itself when it is one, else 0, which the setters refuse.
-Qt::DayOfWeek WeekdayOf(qlonglong number) {
-  return static_cast<Qt::DayOfWeek>(number >= Qt::Monday && number <= Qt::Sunday ? number : 0);
-}
-
 }  // namespace
 
 CalendarPanel::Rules CalendarPanel::rules() const {
@@ -85,8 +80,15 @@ void CalendarPanel::setFirstDayOfWeek(Qt::DayOfWeek value) {
   updateGeometry();  // the day names change columns
 }
 
+// The number the property system stored, named in the warning when it is no weekday.
 void CalendarPanel::writeFirstDayOfWeek(const Qt::DayOfWeek& stored) {
-  setFirstDayOfWeek(WeekdayOf(vcl::StoredDayNumber(stored)));
+  const int number = vcl::StoredDayNumber(stored);
+  if (vcl::IsQtDay(number)) return setFirstDayOfWeek(static_cast<Qt::DayOfWeek>(number));
+  if (refusedHere("firstDayOfWeek")) return;
+  qWarning(
+      "calpanel::CalendarPanel: firstDayOfWeek %d is no weekday (a name or number outside "
+      "Monday..Sunday); kept",
+      number);
 }
 
 int CalendarPanel::minimalDaysInFirstWeek() const {
@@ -115,23 +117,24 @@ QVariant CalendarPanel::weekendDaysValue() const {
   return QVariant::fromValue(weekendDays());
 }
 
-// A list of weekdays, or of anything that converts to numbers: an entry that is no weekday
-// becomes 0, which setWeekendDays refuses.
+// A list of weekdays or of numbers; an entry that is neither (a text, a flag, a fraction, a
+// number outside Monday..Sunday) is refused by its value.
 void CalendarPanel::writeWeekendDays(const QVariant& value) {
-  QList<Qt::DayOfWeek> days;
-  if (value.metaType() == QMetaType::fromType<QList<Qt::DayOfWeek>>()) {
-    for (const Qt::DayOfWeek& day : *static_cast<const QList<Qt::DayOfWeek>*>(value.constData()))
-      days << WeekdayOf(vcl::StoredDayNumber(day));
-  } else if (value.canConvert<QVariantList>()) {
-    for (const QVariant& entry : value.toList()) {
-      bool ok = false;
-      const qlonglong number = entry.toLongLong(&ok);
-      days << (ok ? WeekdayOf(number) : static_cast<Qt::DayOfWeek>(0));
-    }
-  } else {
+  if (refusedHere("weekendDays")) return;
+  if (value.typeId() == QMetaType::QString || !value.canConvert<QVariantList>()) {
     qWarning("calpanel::CalendarPanel: weekendDays given a %s, no list of weekdays; kept",
              value.metaType().name() ? value.metaType().name() : "value of no type");
     return;
+  }
+  QList<Qt::DayOfWeek> days;
+  for (const QVariant& entry : value.toList()) {
+    const std::optional<int> day = vcl::WeekdayNumberIn(entry);
+    if (!day) {
+      qWarning("calpanel::CalendarPanel: weekendDays holds %s, no weekday; kept",
+               qPrintable(vcl::ShownValue(entry)));
+      return;
+    }
+    days << static_cast<Qt::DayOfWeek>(*day);
   }
   setWeekendDays(days);
 }

@@ -144,9 +144,9 @@ const BadCase bad[] = {
     {"FirstDayNumberOutOfRange", "firstDayOfWeek", "<number>0</number>",
      "firstDayOfWeek 0 is no weekday"},
     {"UnknownFirstDay", "firstDayOfWeek", "<enum>Qt::Someday</enum>",
-     "firstDayOfWeek 0 is no weekday (a name or number outside Monday..Sunday)"},
+     "firstDayOfWeek -1 is no weekday (a name or number outside Monday..Sunday)"},
     {"FirstDayNumberTooLarge", "firstDayOfWeek", "<number>99</number>",
-     "firstDayOfWeek 0 is no weekday (a name or number outside Monday..Sunday)"},
+     "firstDayOfWeek 99 is no weekday (a name or number outside Monday..Sunday)"},
     {"MinimumDateYear10000", "minimumDate",
      "<date><year>10000</year><month>1</month><day>1</day></date>", "minimumDate 10000-01-01"},
 };

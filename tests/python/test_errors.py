@@ -3,7 +3,7 @@ are refused as in C++: a warning naming the property, and nothing changes."""
 import datetime
 
 import pytest
-from PyQt6.QtCore import QDate
+from PyQt6.QtCore import QDate, Qt
 from PyQt6.QtGui import QColor
 from PyQt6.QtWidgets import QWidget
 
@@ -74,6 +74,23 @@ def test_a_day_width_outside_the_enum_is_refused_through_qt_properties(calendar,
     calendar.setProperty("dayWidth", 7)
     assert calendar.dayWidth() == CalendarPanel.DayWidth.TwoChars
     assert warnings == ["calpanel::CalendarPanel: dayWidth 7 is none of the three widths; kept"]
+
+
+WEEKDAYS_REFUSED = [
+    ("firstDayOfWeek", 9, "firstDayOfWeek 9 is no weekday"),
+    ("weekendDays", [Qt.DayOfWeek.Friday, 9], "weekendDays holds 9, no weekday"),
+    ("weekendDays", [True], "weekendDays holds true, no weekday"),
+    ("weekendDays", [5.5], "weekendDays holds 5.5, no weekday"),
+    ("weekendDays", [Qt.DayOfWeek.Friday, "Saturday"], 'weekendDays holds "Saturday", no weekday'),
+]
+
+
+@pytest.mark.parametrize("name, value, warning", WEEKDAYS_REFUSED)
+def test_a_weekday_property_names_the_value_it_refuses(calendar, warnings, name, value, warning):
+    before = getattr(calendar, name)()
+    calendar.setProperty(name, value)
+    assert getattr(calendar, name)() == before
+    assert len(warnings) == 1 and warning in warnings[0], warnings
 
 
 def test_the_first_and_last_days_and_python_dates_are_taken(calendar, warnings):

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "WidgetFixture.h"
+#include "tests/common/ParamName.h"
+#include "tests/common/Warnings.h"
 
 namespace {
 
@@ -191,6 +193,52 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 0, 0, 0, 0, 0},
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A weekday property given a value through the property system (as forms, Python and QML give
+// them) that names no weekday: one warning that names the property and the value as given, and
+// nothing changes, the rest of a list included.
+struct WeekdayRefusal {
+  const char* name;
+  const char* property;
+  QVariant value;
+  const char* warned;
+};
+
+class WeekdayProperty : public WidgetWindow, public testing::WithParamInterface<WeekdayRefusal> {};
+
+TEST_P(WeekdayProperty, RefusesAValueThatNamesNoWeekdayByItself) {
+  calendar->setFirstDayOfWeek(Qt::Monday);
+  calendar->setWeekendDays({Qt::Saturday, Qt::Sunday});
+  QSignalSpy firstDay(calendar, &CalendarPanel::firstDayOfWeekChanged);
+  QSignalSpy weekend(calendar, &CalendarPanel::weekendDaysChanged);
+  const testutil::Warnings warnings;
+  calendar->setProperty(GetParam().property, GetParam().value);
+  ASSERT_EQ(warnings.Taken().size(), 1) << warnings.Taken().join('\n').toStdString();
+  EXPECT_TRUE(warnings.Taken().first().contains(GetParam().warned))
+      << warnings.Taken().first().toStdString();
+  EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+  EXPECT_EQ(calendar->weekendDays(), (QList<Qt::DayOfWeek>{Qt::Saturday, Qt::Sunday}));
+  EXPECT_EQ(firstDay.count() + weekend.count(), 0);
+}
+
+const WeekdayRefusal WeekdayRefusals[] = {
+    {"FirstDayNine", "firstDayOfWeek", 9, "firstDayOfWeek 9 is no weekday"},
+    {"FirstDayNegative", "firstDayOfWeek", qlonglong(-3), "firstDayOfWeek -3 is no weekday"},
+    {"WeekendNine", "weekendDays", QVariantList{5, 9}, "weekendDays holds 9, no weekday"},
+    {"WeekendZeroWeekday", "weekendDays",
+     QVariant::fromValue(QList<Qt::DayOfWeek>{Qt::Friday, static_cast<Qt::DayOfWeek>(0)}),
+     "weekendDays holds 0, no weekday"},
+    {"WeekendFlag", "weekendDays", QVariantList{5, true}, "weekendDays holds true, no weekday"},
+    {"WeekendFraction", "weekendDays", QVariantList{5.5}, "weekendDays holds 5.5, no weekday"},
+    {"WeekendName", "weekendDays", QVariantList{6, "Sunday"},
+     "weekendDays holds \"Sunday\", no weekday"},
+    {"WeekendNothing", "weekendDays", QVariantList{QVariant()},
+     "weekendDays holds undefined, no weekday"},
+    {"WeekendText", "weekendDays", QString("Friday"), "weekendDays given a QString"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, WeekdayProperty, testing::ValuesIn(WeekdayRefusals),
+                         testutil::ParamName());
 
 // ICU's week data for a locale, read here with its own weekday numbers (1 = Sunday).
 struct IcuWeek {

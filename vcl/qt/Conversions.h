@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QVariant>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -58,6 +60,40 @@ inline int StoredDayNumber(const Qt::DayOfWeek& day) {
   static_assert(sizeof number == sizeof day && sizeof number == sizeof(int));
   std::memcpy(&number, &day, sizeof number);
   return number;
+}
+
+// A weekday given as a value of the property system: a Qt::DayOfWeek or a whole number in
+// 1 (Monday) .. 7 (Sunday); a text, a flag or a fraction is none.
+inline std::optional<int> WeekdayNumberIn(const QVariant& value) {
+  if (value.metaType() == QMetaType::fromType<Qt::DayOfWeek>()) {
+    const int day = StoredDayNumber(*static_cast<const Qt::DayOfWeek*>(value.constData()));
+    return IsQtDay(day) ? std::optional(day) : std::nullopt;
+  }
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      const double number = value.toDouble();
+      if (number >= 1 && number <= 7 && number == std::floor(number))
+        return static_cast<int>(number);
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// A value as a warning names it: a text in quotes, a number or a flag as itself, else its type.
+inline QString ShownValue(const QVariant& value) {
+  if (value.metaType() == QMetaType::fromType<Qt::DayOfWeek>())
+    return QString::number(StoredDayNumber(*static_cast<const Qt::DayOfWeek*>(value.constData())));
+  if (value.typeId() == QMetaType::QString) return u'"' + value.toString() + u'"';
+  if (!value.isNull() && value.canConvert<QString>()) return value.toString();
+  return value.isValid() ? QString::fromLatin1(value.metaType().name())
+                         : QStringLiteral("undefined");
 }
 
 inline QStringList ToQStringList(const TStrings& list) {
