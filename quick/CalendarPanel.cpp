@@ -6,11 +6,26 @@
 #include <QTimer>
 
 #include "Changes.h"
+#include "calpanel/calendar/Holidays.h"
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/Conversions.h"
 
 namespace calpanel::quick {
+
+namespace {
+
+// Warns of each entry that no day can match, with what to write instead.
+void WarnUnmatched(const QStringList& entries, bool germanDate, const char* property) {
+  const auto convention =
+      germanDate ? calendar::TConvention::German : calendar::TConvention::English;
+  for (const QString& entry : entries)
+    if (const auto advice = calendar::UnmatchedEntryAdvice(entry.toStdString(), convention))
+      qWarning("CalendarPanel: %s entry \"%s\" matches no day; %s", property, qPrintable(entry),
+               advice->c_str());
+}
+
+}  // namespace
 
 // The panel of an item: its window is the item, and it tells the item when a key, a drag or the
 // wheel has moved the date, the page or the range, which the panel's own event does not report.
@@ -177,12 +192,14 @@ CALPANEL_COLOUR(colSaturday, ColSaturday)
 CALPANEL_COLOUR(colMarked, ColMarked)
 #undef CALPANEL_COLOUR
 
-// The lists and the hints are shown at once: the panel's setters do not repaint for them.
+// The lists and the hints are shown at once: the panel's setters do not repaint for them. An
+// entry no day matches is kept, as the panel keeps it, with a warning.
 #define CALPANEL_LIST(name, Name)                           \
   QStringList CalendarPanel::name() const {                 \
     return vcl::ToQStringList(FPanel->Get##Name());         \
   }                                                         \
   void CalendarPanel::set##Name(const QStringList& value) { \
+    WarnUnmatched(value, FPanel->GetGermanDate(), #name);   \
     change([&] {                                            \
       vcl::TStringList entries;                             \
       vcl::AssignList(entries, value);                      \

@@ -7,6 +7,7 @@ namespace {
 
 using calendar::HolidayKey;
 using calendar::TConvention;
+using calendar::UnmatchedEntryAdvice;
 
 TEST(HolidayKey, DayFirstOrMonthFirstWithTheDayTextAsItStands) {
   struct Case {
@@ -33,5 +34,47 @@ TEST(HolidayKey, NoneForBlankDaysAndMonthsBelowOne) {
     EXPECT_EQ(HolidayKey("24", -1, convention), std::nullopt);
   }
 }
+
+// An entry that matches a day has no advice; one that means a day in another form is told the
+// key; one that names no day is told the form.
+struct AdviceCase {
+  const char* name;
+  TConvention convention;
+  const char* entry;
+  const char* advice;  // nullptr: it matches a day
+};
+
+class EntryAdvice : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(EntryAdvice, TellsWhatToWrite) {
+  const AdviceCase& c = GetParam();
+  const std::optional<std::string> advice = UnmatchedEntryAdvice(c.entry, c.convention);
+  if (c.advice)
+    EXPECT_EQ(advice, c.advice);
+  else
+    EXPECT_EQ(advice, std::nullopt);
+}
+
+constexpr const char* GermanForm = "entries read D.M., such as \"24.12.\"";
+constexpr const char* EnglishForm = "entries read M/D/, such as \"12/24/\"";
+
+const AdviceCase AdviceCases[] = {
+    {"EnglishKey", TConvention::English, "12/25/", nullptr},
+    {"GermanKey", TConvention::German, "25.12.", nullptr},
+    {"LeapDay", TConvention::English, "2/29/", nullptr},
+    {"GermanInEnglish", TConvention::English, "25.12.", "write it \"12/25/\""},
+    {"EnglishInGerman", TConvention::German, "12/25/", "write it \"25.12.\""},
+    {"NoTrailingSlash", TConvention::English, "12/25", "write it \"12/25/\""},
+    {"LeadingZero", TConvention::English, "01/05/", "write it \"1/5/\""},
+    {"IsoDate", TConvention::German, "2026-12-25", "write it \"25.12.\""},
+    {"NoSuchDay", TConvention::English, "2/30/", EnglishForm},
+    {"MonthThirteen", TConvention::German, "1.13.", GermanForm},
+    {"Words", TConvention::English, "Christmas", EnglishForm},
+    {"Empty", TConvention::German, "", GermanForm},
+    {"HugeNumbers", TConvention::English, "99999999999/1/", EnglishForm},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, EntryAdvice, testing::ValuesIn(AdviceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

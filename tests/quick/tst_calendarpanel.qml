@@ -175,6 +175,23 @@ Item {
       compare(propertySpy.count, 0)
     }
 
+    // An entry no day can match is kept, as the panel keeps it, with a warning that says what to
+    // write.
+    function test_list_entries_that_match_no_day_data() {
+      return [
+        { tag: "holidays", value: ["12/25/", "25.12."],
+          warning: /holidays entry "25\.12\." matches no day; write it "12\/25\/"/ },
+        { tag: "markdays", value: ["2/30/"],
+          warning: /markdays entry "2\/30\/" matches no day; entries read M\/D\//, },
+      ]
+    }
+    function test_list_entries_that_match_no_day(data) {
+      ignoreWarning(data.warning)
+      cal[data.tag] = data.value
+      compare(Array.from(cal[data.tag]), data.value)
+      cal[data.tag] = []
+    }
+
     // A weekend given as one weekday alone, as QML's lists take a single value.
     function test_weekend_of_one_day() {
       cal.weekendDays = Qt.Friday
