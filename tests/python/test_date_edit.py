@@ -145,6 +145,31 @@ def test_the_calendar_handed_out_is_the_one_of_the_popup(field):
     assert calendar.maximumDate() == QDate(9999, 12, 31)
 
 
+@pytest.mark.parametrize("how", ["setter", "property"])
+def test_the_focused_text_has_the_name_and_description_given(field, how):
+    texts = {"accessibleName": "Due date", "accessibleDescription": "The day the bill is due"}
+    for name, text in texts.items():
+        if how == "setter":
+            getattr(field.edit, "set" + name[0].upper() + name[1:])(text)
+        else:
+            field.edit.setProperty(name, text)
+    # The texts a screen reader reads of the focused text part (PyQt has no QAccessible).
+    focused = QApplication.focusWidget()
+    assert focused is field.edit.lineEdit()
+    assert focused.accessibleName() == "Due date"
+    assert focused.accessibleDescription() == "The day the bill is due"
+    field.edit.setAccessibleName("")
+    assert focused.accessibleName() == "Date"
+
+
+@pytest.mark.parametrize("mode", [CalendarPanel.SelectionMode.NoSelection,
+                                  CalendarPanel.SelectionMode.RangeSelection])
+def test_the_popups_calendar_keeps_single_selection(field, warnings, mode):
+    field.edit.calendar().setSelectionMode(mode)
+    assert field.edit.calendar().selectionMode() == CalendarPanel.SelectionMode.SingleSelection
+    assert len(warnings) == 1 and "selectionMode " + mode.name in warnings[0], warnings
+
+
 @pytest.mark.parametrize("allowed", [False, True])
 def test_deleted_text_empties_the_field_only_where_allowed(field, allowed):
     field.edit.setAllowEmpty(allowed)
