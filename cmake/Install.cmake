@@ -80,3 +80,10 @@ install(FILES ${CMAKE_BINARY_DIR}/calendarpanel.pc DESTINATION ${CMAKE_INSTALL_L
 install(TARGETS designhost RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT DesignTime)
 install(TARGETS datepanels LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT DesignTime)
 install(TARGETS datedemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Demo)
+
+# The build tree has the same bin/ and lib/, so these are built with their installed run paths.
+# Otherwise CMake pads a build run path with colons for editing it on installation, and the
+# loader reads each empty entry as the current folder: a program of the build tree would look
+# for libstdc++, Qt and the rest in whatever folder it was started from, and load them there.
+set_target_properties(${CALPANEL_LIBRARIES} designhost datepanels datedemo
+  PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
