@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calpanel/calendar/Convention.h"
 #include "calpanel/calendar/KeyMoves.h"
@@ -405,8 +406,13 @@ class TCalenPnl : public vcl::TCustomPanel {
   void DrawDayText(int index, const TRect& rect);
   // The font style of a grid cell's day text, before the selection's bold.
   vcl::TFontStyles CellStyle(int index) const;
-  // Fills a decorated cell's background and draws its mark.
-  void DrawCellDecoration(int index, const TRect& rect);
+  // Fills a decorated cell's background and draws its mark; with stamps, a badge like one
+  // drawn before in the paint is copied from it.
+  void DrawCellDecoration(int index, const TRect& rect, bool stamps = false);
+  // A badge drawn in the top right quarter of a cell, on its background (back) and the cell's
+  // ground (the colour of its top row).
+  void DrawBadge(const TDayDecoration& decoration, const TRect& rect, TColor back, TColor ground,
+                 bool stamps);
   // Rebuilds the cells' decorations when the grid or the decorations changed.
   void UpdateCellDecorations() const;
   // The shown grid as the provider is asked for it: the serial day of the month's first, its
@@ -492,6 +498,15 @@ class TCalenPnl : public vcl::TCustomPanel {
   unsigned FProviderSerial = 0;                       // changes with each provider given
   mutable std::array<const TDayDecoration*, 43> FCellDecorations{};
   mutable bool FCellDecorationsStale = true;
+  // The badges drawn in the paint's first pass over the cells, each at the first place it stands.
+  struct TBadgeStamp {
+    std::string Badge;
+    TColor Ink = 0, Back = 0, Ground = 0;
+    TRect Corner;
+    bool Matches(const TBadgeStamp& other) const;
+  };
+  static constexpr std::size_t MaxBadgeStamps = 8;
+  std::vector<TBadgeStamp> FBadgeStamps;
   mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked
   TSelectionMode FSelectionMode = TSelectionMode::smSingle;
   TDateTime FAnchor = 0, FRangeStart = 0, FRangeEnd = 0;  // whole days, smRange only

@@ -1,6 +1,8 @@
 // Decorations of single dates: those a program sets, those a provider gives for the month
 // shown, and how a cell shows them.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calpanel/panel/Calpnl.h"
 #include "calpanel/vcl/Windows.h"
@@ -165,12 +167,14 @@ bool TCalenPnl::IsDateSelectable(TDateTime date) const {
   return !set || set->Selectable;
 }
 
-void TCalenPnl::DrawCellDecoration(int index, const TRect& rect) {
+void TCalenPnl::DrawCellDecoration(int index, const TRect& rect, bool stamps) {
   const TDayDecoration* decoration = GetCellDecoration(index);
-  vcl::TCanvas& canvas = GetCanvas();
   if (!decoration) return;
+  vcl::TCanvas& canvas = GetCanvas();
+  const TColor ground = CellBackColor(index);
+  const TColor back = decoration->BackColor.value_or(ground);
   if (decoration->BackColor) {
-    canvas.Brush.Color = *decoration->BackColor;
+    canvas.Brush.Color = back;
     canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
   }
   if (decoration->Mark == TDayMark::dmDot) {
@@ -178,21 +182,45 @@ void TCalenPnl::DrawCellDecoration(int index, const TRect& rect) {
     canvas.Brush.Color = decoration->MarkColor;
     canvas.FillRect({rect.Right - 2 - size, rect.Top + 2, rect.Right - 2, rect.Top + 2 + size});
   } else if (decoration->Mark == TDayMark::dmBadge && !decoration->Badge.empty()) {
-    const vcl::TColor color = canvas.Font.GetColor();
-    const vcl::TFontStyles style = canvas.Font.GetStyle();
-    canvas.Font.SetColor(decoration->MarkColor);
-    canvas.Font.SetStyle({});
-    canvas.Brush.Style = vcl::TBrushStyle::bsClear;
-    const TRect corner{rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
-                       rect.Top + (rect.Bottom - rect.Top) / 2};
-    // The store keeps a badge to three characters: it is drawn whole.
-    vcl::DrawText(canvas.Handle(), decoration->Badge, -1, corner,
-                  vcl::DT_SINGLELINE | vcl::DT_RIGHT | vcl::DT_TOP);
-    canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
-    canvas.Font.SetColor(color);
-    canvas.Font.SetStyle(style);
+    DrawBadge(*decoration, rect, back, ground, stamps);
   }
-  canvas.Brush.Color = decoration->BackColor.value_or(CellBackColor(index));
+  canvas.Brush.Color = back;
+}
+
+bool TCalenPnl::TBadgeStamp::Matches(const TBadgeStamp& other) const {
+  return Badge == other.Badge && Ink == other.Ink && Back == other.Back && Ground == other.Ground &&
+         Corner.Width() == other.Corner.Width() && Corner.Height() == other.Corner.Height();
+}
+
+// The badge's corner holds only the background and the ground before it is drawn, so a badge
+// with the same text, colours and corner size gives the pixels of one drawn before, as long as
+// that one is not drawn over meanwhile.
+void TCalenPnl::DrawBadge(const TDayDecoration& decoration, const TRect& rect, TColor back,
+                          TColor ground, bool stamps) {
+  vcl::TCanvas& canvas = GetCanvas();
+  TBadgeStamp stamp{decoration.Badge,
+                    decoration.MarkColor,
+                    back,
+                    ground,
+                    {rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
+                     rect.Top + (rect.Bottom - rect.Top) / 2}};
+  if (stamps)
+    for (const TBadgeStamp& drawn : FBadgeStamps)
+      if (drawn.Matches(stamp) &&
+          canvas.CopyWithin(drawn.Corner, stamp.Corner.Left, stamp.Corner.Top))
+        return;
+  const vcl::TColor color = canvas.Font.GetColor();
+  const vcl::TFontStyles style = canvas.Font.GetStyle();
+  canvas.Font.SetColor(decoration.MarkColor);
+  canvas.Font.SetStyle({});
+  canvas.Brush.Style = vcl::TBrushStyle::bsClear;
+  // The store keeps a badge to three characters: it is drawn whole.
+  vcl::DrawText(canvas.Handle(), decoration.Badge, -1, stamp.Corner,
+                vcl::DT_SINGLELINE | vcl::DT_RIGHT | vcl::DT_TOP);
+  canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
+  canvas.Font.SetColor(color);
+  canvas.Font.SetStyle(style);
+  if (stamps && FBadgeStamps.size() < MaxBadgeStamps) FBadgeStamps.push_back(std::move(stamp));
 }
 
 }  // namespace Calpnl

@@ -1,6 +1,7 @@
 // Painting of the calendar: the month header and its buttons, the day names, the month grid
 // and the week numbers.
 #include <algorithm>
+#include <array>
 
 #include "calpanel/panel/CalendarTexts.h"
 #include "calpanel/panel/Calpnl.h"
@@ -119,29 +120,41 @@ void TCalenPnl::DrawDaysHeader() {
   canvas.LineTo(cal.Right, y + 1);
 }
 
+// Each cell is drawn inside its own rectangle, so the cells may be drawn in any order: first
+// every cell's ground and mark, so that a badge can be copied from a cell drawn before (the
+// day's text would cover part of it), then every day's text.
 void TCalenPnl::DrawDates() {
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetStyle({});
   canvas.Pen.Color = vcl::clBlack;
+  FBadgeStamps.clear();
+  std::array<TColor, 43> boxes;  // the colour of each day's text box
   for (int index = 1; index <= 42; ++index) {
     const TRect rect = GetRectFromIndex(index);
-    const TColor back = CellBackColor(index);
-    vcl::TFontStyles style = CellStyle(index);
-    if (back == vcl::clBtnFace) {
-      canvas.Font.SetColor(CellColor(index));
-    } else {
-      // A range's days stand on its band; its two ends are drawn highlighted and bold.
-      canvas.Brush.Color = back;
+    boxes[index] = CellBackColor(index);
+    if (boxes[index] != vcl::clBtnFace) {
+      // A range's days stand on its band.
+      canvas.Brush.Color = boxes[index];
       canvas.FillRect(rect);
-      const bool end = back == vcl::clHighlight;
-      canvas.Font.SetColor(end ? TextColor(vcl::clHighlightText, true) : CellColor(index));
-      if (end) style.Include(vcl::fsBold);
     }
-    canvas.Font.SetStyle(style);
-    DrawDayText(index, rect);
-    DrawTodayMark(index, rect);
-    canvas.Font.SetColor(vcl::clBlack);
+    DrawCellDecoration(index, rect, true);
+    if (const TDayDecoration* decoration = GetCellDecoration(index))
+      boxes[index] = decoration->BackColor.value_or(boxes[index]);
   }
+  for (int index = 1; index <= 42; ++index) {
+    const TRect rect = GetRectFromIndex(index);
+    vcl::TFontStyles style = CellStyle(index);
+    // A range's two ends are drawn highlighted and bold.
+    const bool end = CellBackColor(index) == vcl::clHighlight;
+    canvas.Font.SetColor(end ? TextColor(vcl::clHighlightText, true) : CellColor(index));
+    if (end) style.Include(vcl::fsBold);
+    canvas.Font.SetStyle(style);
+    canvas.Brush.Color = boxes[index];
+    DrawWhole(canvas, std::string(FGrid.DayText(index)), rect, Centred);
+    DrawTodayMark(index, rect);
+  }
+  canvas.Brush.Color = vcl::clBtnFace;
+  canvas.Font.SetColor(vcl::clBlack);
   canvas.Font.SetStyle({});
 }
 

@@ -56,6 +56,11 @@ class TCanvasBackend {
   // (its fill in the brush colour); returns the extent measured.
   virtual TTextExtent DrawPlacedText(const TFont& font, const std::string& text,
                                      const TTextPlacer& placer, TColor pen, TColor brush) = 0;
+  // Copies the surface's pixels of a rectangle to another place (x, y) on it that does not
+  // overlap it, exactly as they are; false, copying nothing, where the backend cannot copy
+  // them exactly (outside the surface, or at a fractional device pixel ratio, where the same
+  // logical size covers device pixels of a size that depends on where it stands).
+  virtual bool CopyWithin(const TRect& /*from*/, int /*x*/, int /*y*/) { return false; }
   // The colour of a pixel as RGB; -1 outside the surface.
   virtual TColor GetPixel(int x, int y) const = 0;
   // A colour as the surface shows it, as RGB: system colours through the window's palette, in

@@ -50,6 +50,10 @@ void TCanvas::LineTo(int x, int y) {
   }
 }
 
+bool TCanvas::CopyWithin(const TRect& from, int x, int y) {
+  return !Observed() && FBackend->CopyWithin(from, x, y);
+}
+
 TColor TCanvas::GetPixel(int x, int y) const {
   return FBackend->GetPixel(x, y);
 }

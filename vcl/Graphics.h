@@ -147,6 +147,10 @@ class TCanvas : public TPersistent {
   // Draws from the pen position up to, but not including, (x, y).
   void LineTo(int x, int y);
   TPoint GetPenPos() const { return FPenPos; }
+  // Copies the pixels of a rectangle to (x, y), where they do not overlap it, when the surface
+  // can copy them exactly; false, copying nothing, where it cannot, and on a watched canvas,
+  // whose watcher is to see everything drawn.
+  bool CopyWithin(const TRect& from, int x, int y);
   HDC Handle() { return this; }
   // The colour of a pixel of the surface as RGB.
   TColor GetPixel(int x, int y) const;

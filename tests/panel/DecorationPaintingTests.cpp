@@ -1,9 +1,13 @@
 // Decorations of single dates as the panel paints them: each kind on its own, and over the
 // holiday and marked-day colours; a neighbouring month's day and an unavailable day stay grey.
+#include <QImage>
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "PaintFixture.h"
+#include "calpanel/vcl/qt/Canvas.h"
 
 namespace {
 
@@ -114,6 +118,42 @@ INSTANTIATE_TEST_SUITE_P(
             "UnavailableIsGreyAndStruck", 12, Unavailable(Ink), clBtnShadow, {fsStrikeOut}},
         DecorationCase{"NeighbouringMonthStaysGrey", 0, Colour(Ink), clBtnShadow, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Badges alike are drawn once and copied in a paint; a watched paint draws every one. Both give
+// the same device pixels, on every ground: the face, a background, a range's band and its ends.
+class BadgePaint : public PanelTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BadgePaint, CopiedBadgesGiveThePixelsOfBadgesDrawnEach) {
+  TCalenPnl& p = MakePanel({.Day = 20});
+  if (GetParam()) {
+    p.SetSelectionMode(TSelectionMode::smRange);
+    ASSERT_TRUE(p.SetSelectedRange(EncodeDate(2024, 3, 6), EncodeDate(2024, 3, 19)));
+  }
+  int badges = 0;
+  for (int index = 1; index <= 42; ++index) {
+    const std::optional<TDateTime> date = p.GetCellDate(index);
+    if (!date) continue;
+    TDayDecoration d = Marked_(TDayMark::dmBadge);
+    d.Badge = index % 3 ? "12" : "7";
+    if (index % 4 == 0) d.MarkColor = Ink;
+    if (index % 5 < 3) d.BackColor = Back;
+    p.SetDayDecoration(*date, d);
+    ++badges;
+  }
+  p.Refresh();
+  const QImage copied = CanvasImplOf(p.GetCanvas()).Surface().copy();
+  TRecorder r(p.GetCanvas());
+  p.Refresh();
+  std::set<std::pair<int, int>> corners;  // the selected day's badge is drawn twice
+  for (const TCanvasOp& op : r.Ops)
+    if (op.Kind == TCanvasOp::TKind::Text && (op.Flags & DT_RIGHT))
+      corners.insert({op.Rect.Left, op.Rect.Top});
+  EXPECT_EQ(static_cast<int>(corners.size()), badges) << "a watched paint draws every badge";
+  EXPECT_TRUE(CanvasImplOf(p.GetCanvas()).Surface() == copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, BadgePaint, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Range" : "Single"; });
 
 // The selected day keeps its decoration under the selection's bold and frame.
 TEST_F(PanelTest, TheSelectedDayKeepsItsDecoration) {

@@ -483,4 +483,40 @@ TEST_F(CanvasTest, ObserverSeesEveryOperationAsGiven) {
   EXPECT_EQ(ops[3].BrushColor, -1) << "no box under a clear brush";
 }
 
+// A copy within the surface gives every device pixel of the rectangle as it was, where each
+// logical size covers one device size (whole ratios); elsewhere, and where it cannot be exact,
+// it copies nothing.
+TEST_F(CanvasTest, CopyWithinCopiesEveryDevicePixelAtWholeRatios) {
+  UseFont("DejaVu Sans", -11);
+  canvas().Brush = {RGB(250, 240, 200), TBrushStyle::bsSolid};
+  canvas().FillRect({3, 4, 30, 24});
+  canvas().Brush.Style = TBrushStyle::bsClear;
+  canvas().Font.SetColor(RGB(0, 120, 0));
+  DrawText(canvas().Handle(), "12\xe2\x82\xac", -1, {3, 2, 30, 24}, Centred);
+  canvas().Brush.Style = TBrushStyle::bsSolid;
+  const QImage before = CanvasImplOf(canvas()).Surface().copy();
+  const QRect from = Scale().Rect(QRect(2, 2, 30, 24));
+
+  const bool copied = canvas().CopyWithin({2, 2, 32, 26}, 101, 13);
+  const QImage after = CanvasImplOf(canvas()).Surface().copy();
+  ASSERT_EQ(copied, Scale().Integral());
+  const QRect to = Scale().Rect(QRect(101, 13, 30, 24));
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) {
+      const QPoint p(x, y);
+      const QRgb expected = copied && to.contains(p)
+                                ? before.pixel(p - to.topLeft() + from.topLeft())
+                                : before.pixel(p);
+      ASSERT_EQ(after.pixel(p), expected) << "device " << x << ", " << y;
+    }
+
+  EXPECT_FALSE(canvas().CopyWithin({2, 2, 32, 26}, 20, 10)) << "overlapping";
+  EXPECT_FALSE(canvas().CopyWithin({2, 2, 32, 26}, 180, 10)) << "beyond the surface";
+  std::vector<TCanvasOp> ops;
+  canvas().SetObserver([&](const TCanvasOp& op) { ops.push_back(op); });
+  EXPECT_FALSE(canvas().CopyWithin({2, 2, 32, 26}, 140, 13)) << "watched";
+  canvas().SetObserver(nullptr);
+  EXPECT_EQ(DifferingFrom(after), 0) << "nothing copied when refused";
+}
+
 }  // namespace

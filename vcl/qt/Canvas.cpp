@@ -184,6 +184,17 @@ TCanvasBackend::TFontMetrics TCanvasImpl::Metrics(const TFont& font) {
   return {face.Ascent, face.Descent};
 }
 
+// At a whole ratio every logical rectangle of one size covers device pixels of one size.
+bool TCanvasImpl::CopyWithin(const TRect& from, int x, int y) {
+  if (!HasSurface() || !FScale.Integral()) return false;
+  const QRect source = FScale.Rect(ToQRect(from));
+  const QRect target = FScale.Rect(QRect(x, y, from.Width(), from.Height()));
+  if (source.isEmpty() || source.intersects(target) || !Writable(source) || !Writable(target))
+    return false;
+  Blit(*FSurface, source, target.topLeft());
+  return true;
+}
+
 TColor TCanvasImpl::GetPixel(int x, int y) const {
   const QPoint p(FScale.Edge(x), FScale.Edge(y));
   if (!FBounds.contains(p)) return -1;

@@ -36,6 +36,7 @@ class TCanvasImpl : public TCanvasBackend {
   TFontMetrics Metrics(const TFont& font) override;
   TTextExtent DrawPlacedText(const TFont& font, const std::string& text, const TTextPlacer& placer,
                              TColor pen, TColor brush) override;
+  bool CopyWithin(const TRect& from, int x, int y) override;
   TColor GetPixel(int x, int y) const override;
   TColor ResolveColor(TColor color) const override { return ToTColor(Resolve(color).rgb()); }
   void Flush() override { End(); }
