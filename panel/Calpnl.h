@@ -396,23 +396,37 @@ class TCalenPnl : public vcl::TCustomPanel {
   void SelectDate(int year, int month, int day);
   // Sets Year, Month and Day from CalendarDate.
   void SplitCalendarDate();
+  // What a grid cell shows besides its day, found once for each drawing of the cell.
+  struct TCellLook {
+    TRect Rect;
+    const TDayDecoration* Decoration = nullptr;  // set or provided
+    TColor Ground = vcl::clBtnFace;              // the face, or a range's band or ends
+    bool Unavailable = false;
+    // The colour behind the day's text: the decoration's background, else the ground.
+    TColor Back() const {
+      return Decoration && Decoration->BackColor ? *Decoration->BackColor : Ground;
+    }
+  };
+  TCellLook CellLook(int index);
   // The colour of a grid cell's day text: weekday, holiday, marked day, other month.
-  TColor CellColor(int index);
+  TColor CellColor(int index, const TCellLook& look);
   // ColSunday, ColSaturday or clBlack for day column 1..7.
   TColor WeekdayColor(int column);
   // A text colour as ColorSource paints it; a colour the program set (set) stays as it is.
   TColor TextColor(TColor color, bool set = false);
-  // Draws the day text of a grid cell centred in rect, in the canvas's font.
-  void DrawDayText(int index, const TRect& rect);
+  // Draws a grid cell's decoration and day text centred in its rectangle, in the canvas's font.
+  void DrawDayText(int index, const TCellLook& look);
   // The font style of a grid cell's day text, before the selection's bold.
-  vcl::TFontStyles CellStyle(int index) const;
-  // Fills a decorated cell's background and draws its mark; with stamps, a badge like one
-  // drawn before in the paint is copied from it.
-  void DrawCellDecoration(int index, const TRect& rect, bool stamps = false);
-  // A badge drawn in the top right quarter of a cell, on its background (back) and the cell's
-  // ground (the colour of its top row).
-  void DrawBadge(const TDayDecoration& decoration, const TRect& rect, TColor back, TColor ground,
+  static vcl::TFontStyles CellStyle(const TCellLook& look);
+  // Fills a decorated cell's background and draws its mark, and leaves the brush in the colour
+  // behind its text; with stamps, a badge like one drawn before in the paint is copied from it.
+  void DrawCellDecoration(const TCellLook& look, bool stamps = false);
+  // A badge drawn in the top right quarter of a cell, on its background and its ground (the
+  // colour of the quarter's top row).
+  void DrawBadge(vcl::TCanvas& canvas, const TDayDecoration& decoration, const TCellLook& look,
                  bool stamps);
+  // IsCellUnavailable with the cell's decoration known.
+  bool IsCellUnavailable(int index, const TDayDecoration* decoration) const;
   // Rebuilds the cells' decorations when the grid or the decorations changed.
   void UpdateCellDecorations() const;
   // The shown grid as the provider is asked for it: the serial day of the month's first, its

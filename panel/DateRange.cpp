@@ -137,10 +137,13 @@ TDateTime TCalenPnl::ShownMonthStart() const {
 // A decoration may make a day unavailable too. The days before 0001 that January of year 1 shows
 // stay as they always were: grey days of the month before.
 bool TCalenPnl::IsCellUnavailable(int index) const {
+  return IsCellUnavailable(index, GetCellDecoration(index));
+}
+
+bool TCalenPnl::IsCellUnavailable(int index, const TDayDecoration* decoration) const {
   const std::optional<TDateTime> date = GetCellDate(index);
   if (!date || *date < vcl::MinDateDay || *date > vcl::MaxDateDay) return false;
   if (*date < FMinDate || *date > FMaxDate) return true;
-  const TDayDecoration* decoration = GetCellDecoration(index);
   return decoration && !decoration->Selectable;
 }
 

@@ -167,14 +167,13 @@ bool TCalenPnl::IsDateSelectable(TDateTime date) const {
   return !set || set->Selectable;
 }
 
-void TCalenPnl::DrawCellDecoration(int index, const TRect& rect, bool stamps) {
-  const TDayDecoration* decoration = GetCellDecoration(index);
+void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
+  const TDayDecoration* decoration = look.Decoration;
   if (!decoration) return;
   vcl::TCanvas& canvas = GetCanvas();
-  const TColor ground = CellBackColor(index);
-  const TColor back = decoration->BackColor.value_or(ground);
+  const TRect& rect = look.Rect;
   if (decoration->BackColor) {
-    canvas.Brush.Color = back;
+    canvas.Brush.Color = look.Back();
     canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
   }
   if (decoration->Mark == TDayMark::dmDot) {
@@ -182,9 +181,9 @@ void TCalenPnl::DrawCellDecoration(int index, const TRect& rect, bool stamps) {
     canvas.Brush.Color = decoration->MarkColor;
     canvas.FillRect({rect.Right - 2 - size, rect.Top + 2, rect.Right - 2, rect.Top + 2 + size});
   } else if (decoration->Mark == TDayMark::dmBadge && !decoration->Badge.empty()) {
-    DrawBadge(*decoration, rect, back, ground, stamps);
+    DrawBadge(canvas, *decoration, look, stamps);
   }
-  canvas.Brush.Color = back;
+  canvas.Brush.Color = look.Back();
 }
 
 bool TCalenPnl::TBadgeStamp::Matches(const TBadgeStamp& other) const {
@@ -195,13 +194,13 @@ bool TCalenPnl::TBadgeStamp::Matches(const TBadgeStamp& other) const {
 // The badge's corner holds only the background and the ground before it is drawn, so a badge
 // with the same text, colours and corner size gives the pixels of one drawn before, as long as
 // that one is not drawn over meanwhile.
-void TCalenPnl::DrawBadge(const TDayDecoration& decoration, const TRect& rect, TColor back,
-                          TColor ground, bool stamps) {
-  vcl::TCanvas& canvas = GetCanvas();
+void TCalenPnl::DrawBadge(vcl::TCanvas& canvas, const TDayDecoration& decoration,
+                          const TCellLook& look, bool stamps) {
+  const TRect& rect = look.Rect;
   TBadgeStamp stamp{decoration.Badge,
                     decoration.MarkColor,
-                    back,
-                    ground,
+                    look.Back(),
+                    look.Ground,
                     {rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
                      rect.Top + (rect.Bottom - rect.Top) / 2}};
   if (stamps)

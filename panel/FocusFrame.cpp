@@ -35,22 +35,23 @@ void TCalenPnl::DrawFocusFrame(int index) {
   }
   std::vector<TRect> changed;
   if (FPrevIndex > 0) {
-    canvas.Font.SetColor(CellColor(FPrevIndex));
-    canvas.Font.SetStyle(CellStyle(FPrevIndex));
+    const TCellLook previous = CellLook(FPrevIndex);
+    canvas.Font.SetColor(CellColor(FPrevIndex, previous));
+    canvas.Font.SetStyle(CellStyle(previous));
     canvas.Brush.Color = vcl::clBtnFace;
     canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
-    const TRect previous = GetRectFromIndex(FPrevIndex);
-    canvas.FillRect(previous);
+    canvas.FillRect(previous.Rect);
     DrawDayText(FPrevIndex, previous);
-    DrawTodayMark(FPrevIndex, previous);
-    changed.push_back(previous);
+    DrawTodayMark(FPrevIndex, previous.Rect);
+    changed.push_back(previous.Rect);
   }
 
   // Drawn over the plain text without clearing: the opaque text box covers it.
-  canvas.Font.SetColor(CellColor(index));
-  canvas.Font.SetStyle(CellStyle(index).Include(vcl::fsBold));
-  const TRect rect = GetRectFromIndex(index);
-  DrawDayText(index, rect);
+  const TCellLook look = CellLook(index);
+  canvas.Font.SetColor(CellColor(index, look));
+  canvas.Font.SetStyle(CellStyle(look).Include(vcl::fsBold));
+  const TRect& rect = look.Rect;
+  DrawDayText(index, look);
   DrawTodayMark(index, rect);
 
   DrawSunkenFrame(canvas, rect);

@@ -128,30 +128,27 @@ void TCalenPnl::DrawDates() {
   canvas.Font.SetStyle({});
   canvas.Pen.Color = vcl::clBlack;
   FBadgeStamps.clear();
-  std::array<TColor, 43> boxes;  // the colour of each day's text box
+  std::array<TCellLook, 43> looks;
   for (int index = 1; index <= 42; ++index) {
-    const TRect rect = GetRectFromIndex(index);
-    boxes[index] = CellBackColor(index);
-    if (boxes[index] != vcl::clBtnFace) {
+    const TCellLook& look = looks[index] = CellLook(index);
+    if (look.Ground != vcl::clBtnFace) {
       // A range's days stand on its band.
-      canvas.Brush.Color = boxes[index];
-      canvas.FillRect(rect);
+      canvas.Brush.Color = look.Ground;
+      canvas.FillRect(look.Rect);
     }
-    DrawCellDecoration(index, rect, true);
-    if (const TDayDecoration* decoration = GetCellDecoration(index))
-      boxes[index] = decoration->BackColor.value_or(boxes[index]);
+    DrawCellDecoration(look, true);
   }
   for (int index = 1; index <= 42; ++index) {
-    const TRect rect = GetRectFromIndex(index);
-    vcl::TFontStyles style = CellStyle(index);
+    const TCellLook& look = looks[index];
+    vcl::TFontStyles style = CellStyle(look);
     // A range's two ends are drawn highlighted and bold.
-    const bool end = CellBackColor(index) == vcl::clHighlight;
-    canvas.Font.SetColor(end ? TextColor(vcl::clHighlightText, true) : CellColor(index));
+    const bool end = look.Ground == vcl::clHighlight;
+    canvas.Font.SetColor(end ? TextColor(vcl::clHighlightText, true) : CellColor(index, look));
     if (end) style.Include(vcl::fsBold);
     canvas.Font.SetStyle(style);
-    canvas.Brush.Color = boxes[index];
-    DrawWhole(canvas, std::string(FGrid.DayText(index)), rect, Centred);
-    DrawTodayMark(index, rect);
+    canvas.Brush.Color = look.Back();
+    DrawWhole(canvas, std::string(FGrid.DayText(index)), look.Rect, Centred);
+    DrawTodayMark(index, look.Rect);
   }
   canvas.Brush.Color = vcl::clBtnFace;
   canvas.Font.SetColor(vcl::clBlack);
@@ -180,16 +177,25 @@ void TCalenPnl::DrawWeeks() {
   canvas.Font.SetColor(vcl::clBlack);
 }
 
+TCalenPnl::TCellLook TCalenPnl::CellLook(int index) {
+  TCellLook look;
+  look.Rect = GetRectFromIndex(index);
+  look.Decoration = GetCellDecoration(index);
+  look.Ground = CellBackColor(index);
+  look.Unavailable = IsCellUnavailable(index, look.Decoration);
+  return look;
+}
+
 // A day outside the range is struck out, which sets it apart from the grey days of the
 // neighbouring months.
-vcl::TFontStyles TCalenPnl::CellStyle(int index) const {
+vcl::TFontStyles TCalenPnl::CellStyle(const TCellLook& look) {
   vcl::TFontStyles style;
-  if (const TDayDecoration* decoration = GetCellDecoration(index)) {
+  if (const TDayDecoration* decoration = look.Decoration) {
     if (decoration->Bold) style.Include(vcl::fsBold);
     if (decoration->Italic) style.Include(vcl::fsItalic);
     if (decoration->StrikeOut) style.Include(vcl::fsStrikeOut);
   }
-  if (IsCellUnavailable(index)) style.Include(vcl::fsStrikeOut);
+  if (look.Unavailable) style.Include(vcl::fsStrikeOut);
   return style;
 }
 
@@ -207,10 +213,9 @@ void TCalenPnl::DrawTodayMark(int index, const TRect& rect) {
 }
 
 // A decorated cell's background and mark lie under the text; the brush is the face again after.
-void TCalenPnl::DrawDayText(int index, const TRect& rect) {
-  DrawCellDecoration(index, rect);
-  const std::string text(FGrid.DayText(index));
-  vcl::DrawText(GetCanvas().Handle(), text, vcl::Utf8Length(text), rect, Centred);
+void TCalenPnl::DrawDayText(int index, const TCellLook& look) {
+  DrawCellDecoration(look);
+  DrawWhole(GetCanvas(), std::string(FGrid.DayText(index)), look.Rect, Centred);
   GetCanvas().Brush.Color = vcl::clBtnFace;
 }
 

@@ -26,16 +26,15 @@ TColor TCalenPnl::WeekdayColor(int column) {
 
 // The last rule that applies wins: a neighbouring month's day and a day outside the range are
 // always grey.
-TColor TCalenPnl::CellColor(int index) {
+TColor TCalenPnl::CellColor(int index, const TCellLook& look) {
   const std::string dayText(FGrid.DayText(index));
   TColor color = WeekdayColor((index - 1) % 7 + 1);
   if (CheckHoliday(*FHolidays, dayText, FMonth))
     color = TextColor(FColHoliday, FColorsSet & cbHoliday);
   if (CheckHoliday(*FMarkdays, dayText, FMonth))
     color = TextColor(FColMarked, FColorsSet & cbMarked);
-  if (const TDayDecoration* decoration = GetCellDecoration(index); decoration && decoration->Color)
-    color = TextColor(*decoration->Color, true);
-  if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth || IsCellUnavailable(index))
+  if (look.Decoration && look.Decoration->Color) color = TextColor(*look.Decoration->Color, true);
+  if (FGrid.Cells[index].Kind == calendar::TCellKind::OtherMonth || look.Unavailable)
     color = TextColor(vcl::clBtnShadow);
   return color;
 }
