@@ -419,12 +419,11 @@ class TCalenPnl : public vcl::TCustomPanel {
   // The font style of a grid cell's day text, before the selection's bold.
   static vcl::TFontStyles CellStyle(const TCellLook& look);
   // Fills a decorated cell's background and draws its mark, and leaves the brush in the colour
-  // behind its text; with stamps, a badge like one drawn before in the paint is copied from it.
+  // behind its text; with stamps (the paint's first pass), a badged cell like one drawn before
+  // in the pass is copied from it.
   void DrawCellDecoration(const TCellLook& look, bool stamps = false);
-  // A badge drawn in the top right quarter of a cell, on its background and its ground (the
-  // colour of the quarter's top row).
-  void DrawBadge(vcl::TCanvas& canvas, const TDayDecoration& decoration, const TCellLook& look,
-                 bool stamps);
+  // A badge in the top right quarter of a cell.
+  static void DrawBadge(vcl::TCanvas& canvas, const TDayDecoration& decoration, const TRect& rect);
   // IsCellUnavailable with the cell's decoration known.
   bool IsCellUnavailable(int index, const TDayDecoration* decoration) const;
   // Rebuilds the cells' decorations when the grid or the decorations changed.
@@ -512,11 +511,11 @@ class TCalenPnl : public vcl::TCustomPanel {
   unsigned FProviderSerial = 0;                       // changes with each provider given
   mutable std::array<const TDayDecoration*, 43> FCellDecorations{};
   mutable bool FCellDecorationsStale = true;
-  // The badges drawn in the paint's first pass over the cells, each at the first place it stands.
+  // The badged cells drawn in the paint's first pass over the cells, the first of each look.
   struct TBadgeStamp {
     std::string Badge;
     TColor Ink = 0, Back = 0, Ground = 0;
-    TRect Corner;
+    TRect Cell;
     bool Matches(const TBadgeStamp& other) const;
   };
   static constexpr std::size_t MaxBadgeStamps = 8;

@@ -167,11 +167,24 @@ bool TCalenPnl::IsDateSelectable(TDateTime date) const {
   return !set || set->Selectable;
 }
 
+// In the paint's first pass every cell holds only its ground before its decoration is drawn (see
+// DrawDates), so a badged cell with the badge, colours and size of one drawn before in that pass
+// gives its pixels: it is copied from it whole.
 void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
   const TDayDecoration* decoration = look.Decoration;
   if (!decoration) return;
   vcl::TCanvas& canvas = GetCanvas();
   const TRect& rect = look.Rect;
+  const bool badge = decoration->Mark == TDayMark::dmBadge && !decoration->Badge.empty();
+  std::optional<TBadgeStamp> stamp;
+  if (stamps && badge) {
+    stamp = TBadgeStamp{decoration->Badge, decoration->MarkColor, look.Back(), look.Ground, rect};
+    for (const TBadgeStamp& drawn : FBadgeStamps)
+      if (drawn.Matches(*stamp) && canvas.CopyWithin(drawn.Cell, rect.Left, rect.Top)) {
+        canvas.Brush.Color = look.Back();
+        return;
+      }
+  }
   if (decoration->BackColor) {
     canvas.Brush.Color = look.Back();
     canvas.FillRect({rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
@@ -180,46 +193,33 @@ void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
     const int size = std::max(2, (rect.Bottom - rect.Top) / 6);
     canvas.Brush.Color = decoration->MarkColor;
     canvas.FillRect({rect.Right - 2 - size, rect.Top + 2, rect.Right - 2, rect.Top + 2 + size});
-  } else if (decoration->Mark == TDayMark::dmBadge && !decoration->Badge.empty()) {
-    DrawBadge(canvas, *decoration, look, stamps);
+  } else if (badge) {
+    DrawBadge(canvas, *decoration, rect);
+    if (stamp && FBadgeStamps.size() < MaxBadgeStamps) FBadgeStamps.push_back(std::move(*stamp));
   }
   canvas.Brush.Color = look.Back();
 }
 
 bool TCalenPnl::TBadgeStamp::Matches(const TBadgeStamp& other) const {
   return Badge == other.Badge && Ink == other.Ink && Back == other.Back && Ground == other.Ground &&
-         Corner.Width() == other.Corner.Width() && Corner.Height() == other.Corner.Height();
+         Cell.Width() == other.Cell.Width() && Cell.Height() == other.Cell.Height();
 }
 
-// The badge's corner holds only the background and the ground before it is drawn, so a badge
-// with the same text, colours and corner size gives the pixels of one drawn before, as long as
-// that one is not drawn over meanwhile.
 void TCalenPnl::DrawBadge(vcl::TCanvas& canvas, const TDayDecoration& decoration,
-                          const TCellLook& look, bool stamps) {
-  const TRect& rect = look.Rect;
-  TBadgeStamp stamp{decoration.Badge,
-                    decoration.MarkColor,
-                    look.Back(),
-                    look.Ground,
-                    {rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
-                     rect.Top + (rect.Bottom - rect.Top) / 2}};
-  if (stamps)
-    for (const TBadgeStamp& drawn : FBadgeStamps)
-      if (drawn.Matches(stamp) &&
-          canvas.CopyWithin(drawn.Corner, stamp.Corner.Left, stamp.Corner.Top))
-        return;
+                          const TRect& rect) {
   const vcl::TColor color = canvas.Font.GetColor();
   const vcl::TFontStyles style = canvas.Font.GetStyle();
   canvas.Font.SetColor(decoration.MarkColor);
   canvas.Font.SetStyle({});
   canvas.Brush.Style = vcl::TBrushStyle::bsClear;
+  const TRect corner{rect.Left + (rect.Right - rect.Left) / 2, rect.Top, rect.Right - 1,
+                     rect.Top + (rect.Bottom - rect.Top) / 2};
   // The store keeps a badge to three characters: it is drawn whole.
-  vcl::DrawText(canvas.Handle(), decoration.Badge, -1, stamp.Corner,
+  vcl::DrawText(canvas.Handle(), decoration.Badge, -1, corner,
                 vcl::DT_SINGLELINE | vcl::DT_RIGHT | vcl::DT_TOP);
   canvas.Brush.Style = vcl::TBrushStyle::bsSolid;
   canvas.Font.SetColor(color);
   canvas.Font.SetStyle(style);
-  if (stamps && FBadgeStamps.size() < MaxBadgeStamps) FBadgeStamps.push_back(std::move(stamp));
 }
 
 }  // namespace Calpnl

@@ -121,8 +121,8 @@ void TCalenPnl::DrawDaysHeader() {
 }
 
 // Each cell is drawn inside its own rectangle, so the cells may be drawn in any order: first
-// every cell's ground and mark, so that a badge can be copied from a cell drawn before (the
-// day's text would cover part of it), then every day's text.
+// every cell's ground and mark, so that a badged cell can be copied from one drawn before
+// (before that one's text is drawn), then every day's text.
 void TCalenPnl::DrawDates() {
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetStyle({});
