@@ -169,7 +169,7 @@ bool TCalenPnl::IsDateSelectable(TDateTime date) const {
 
 // In the paint's first pass every cell holds only its ground before its decoration is drawn (see
 // DrawDates), so a badged cell with the badge, colours and size of one drawn before in that pass
-// gives its pixels: it is copied from it whole.
+// gives its pixels: it is copied from it.
 void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
   const TDayDecoration* decoration = look.Decoration;
   if (!decoration) return;
@@ -179,8 +179,14 @@ void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
   std::optional<TBadgeStamp> stamp;
   if (stamps && badge) {
     stamp = TBadgeStamp{decoration->Badge, decoration->MarkColor, look.Back(), look.Ground, rect};
+    // What the decoration draws on: inside the cell's ring, and the badge's quarter reaches
+    // its top row.
+    const auto drawnOn = [](const TRect& cell) {
+      return TRect{cell.Left + 1, cell.Top, cell.Right - 1, cell.Bottom - 1};
+    };
     for (const TBadgeStamp& drawn : FBadgeStamps)
-      if (drawn.Matches(*stamp) && canvas.CopyWithin(drawn.Cell, rect.Left, rect.Top)) {
+      if (drawn.Matches(*stamp) &&
+          canvas.CopyWithin(drawnOn(drawn.Cell), rect.Left + 1, rect.Top)) {
         canvas.Brush.Color = look.Back();
         return;
       }
