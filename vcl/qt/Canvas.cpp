@@ -73,13 +73,15 @@ TCanvasImpl::~TCanvasImpl() {
 }
 
 const TFontFace& TCanvasImpl::UseFace(const TFont& font) {
+  for (const TFontFace* used : FUsed)
+    if (used->Matches(font, FScale)) return *used;
   TTextCache& cache = TTextCache::Shared();
   const TFontFace& face = cache.Face(font, FScale);
   if (std::find(FHeld.begin(), FHeld.end(), &face) == FHeld.end()) {
     cache.Hold(face);
     FHeld.push_back(&face);
   }
-  if (std::find(FUsed.begin(), FUsed.end(), &face) == FUsed.end()) FUsed.push_back(&face);
+  FUsed.push_back(&face);
   return face;
 }
 
@@ -117,8 +119,9 @@ void TCanvasImpl::End() {
 }
 
 // The palette is asked only for a system colour.
-QColor TCanvasImpl::Resolve(TColor color) const {
-  return IsSystemColor(color) ? vcl::ResolveColor(color, FPalette()) : ToQColor(color);
+TDrawColor TCanvasImpl::Resolve(TColor color) const {
+  return IsSystemColor(color) ? FSystemColors.Resolve(color, FPalette())
+                              : TDrawColor::FromRgb(color);
 }
 
 // Writing the pixels is safe only while no copy shares them (the painter's among them); it
@@ -128,15 +131,15 @@ bool TCanvasImpl::Writable(const QRect& rect) const {
          FBounds.contains(rect);
 }
 
-void TCanvasImpl::Fill(const QRect& rect, const QColor& color) {
+void TCanvasImpl::Fill(const QRect& rect, const TDrawColor& color) {
   if (!rect.isEmpty()) FillDevice(FScale.Rect(rect), color);
 }
 
-void TCanvasImpl::FillDevice(const QRect& rect, const QColor& color) {
+void TCanvasImpl::FillDevice(const QRect& rect, const TDrawColor& color) {
   const QRect r = rect & FBounds;
   if (r.isEmpty()) return;
-  if (color.alpha() != 255 || !Writable(r)) return Painter()->fillRect(r, color);
-  const QRgb pixel = color.rgba();
+  if (!color.Opaque() || !Writable(r)) return Painter()->fillRect(r, color.Color);
+  const QRgb pixel = color.Pixel;
   if (pixel == FSolidPixel && FSolid.contains(r)) return;
   const TWriteRows rows(*FSurface, r.left(), r.top());
   for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), pixel);
@@ -219,13 +222,13 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
       laid.Ink ? std::optional(laid.Ink->translated(origin)) : std::nullopt;
   const std::optional<QRect> clip =
       at.Clip ? std::optional<QRect>(scale.Rect(ToQRect(*at.Clip))) : std::nullopt;
-  const QColor penColor = Resolve(pen);
+  const TDrawColor penColor = Resolve(pen);
   if (at.Fill) {
-    const QColor brushColor = Resolve(brush);
+    const TDrawColor brushColor = Resolve(brush);
     // Glyphs inside an uncut opaque box give the same pixels wherever the box stands.
     const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || box.contains(*ink)) &&
                        (!clip || clip->contains(box));
-    if (whole && brushColor.alpha() == 255 && Writable(box)) {
+    if (whole && brushColor.Opaque() && Writable(box)) {
       const QImage& tile = cache.Tile(face, laid, box.size(), penColor, brushColor);
       Blit(tile, tile.rect(), box.topLeft());
       return extent;
@@ -249,7 +252,7 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
   // Clipping costs time; it is needed only when some glyph may reach beyond the rectangle.
   const bool cut = clip && !(ink && clip->contains(*ink));
   if (cut) p.setClipRect(*clip);
-  SetPenColor(p, penColor);
+  SetPenColor(p, penColor.Color);
   DrawRuns(p, laid, origin, scale.Ratio());
   if (cut) p.setClipping(false);
   return extent;

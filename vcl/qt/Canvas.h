@@ -38,7 +38,7 @@ class TCanvasImpl : public TCanvasBackend {
                              TColor pen, TColor brush) override;
   bool CopyWithin(const TRect& from, int x, int y) override;
   TColor GetPixel(int x, int y) const override;
-  TColor ResolveColor(TColor color) const override { return ToTColor(Resolve(color).rgb()); }
+  TColor ResolveColor(TColor color) const override { return ToTColor(Resolve(color).Pixel); }
   void Flush() override { End(); }
 
   const TDeviceScale& Scale() const { return FScale; }
@@ -59,18 +59,19 @@ class TCanvasImpl : public TCanvasBackend {
   QPainter* Painter();
   // Ends the painter so the surface can be shown or replaced.
   void End();
-  QColor Resolve(TColor color) const;
+  TDrawColor Resolve(TColor color) const;
   // Fills the logical rectangle, cut to the surface, with the colour.
-  void Fill(const QRect& rect, const QColor& color);
+  void Fill(const QRect& rect, const TDrawColor& color);
   // Fills device pixels, cut to the surface.
-  void FillDevice(const QRect& rect, const QColor& color);
+  void FillDevice(const QRect& rect, const TDrawColor& color);
   // Whether the device rectangle of the surface may be written directly.
   bool Writable(const QRect& rect) const;
   // Copies a part of an image into the surface at a writable device place.
   void Blit(const QImage& image, const QRect& part, const QPoint& at);
   // The one colour of every device pixel of a writable rectangle; none when they differ.
   std::optional<QColor> PlainColor(const QRect& rect) const;
-  // The face of the font at the surface's scale, held by this canvas.
+  // The face of the font at the surface's scale, held by this canvas; one drawn with since the
+  // last full paint began is found among those, without asking the cache.
   const TFontFace& UseFace(const TFont& font);
   // Sets the painter's pen colour unless it is already set.
   void SetPenColor(QPainter& painter, const QColor& color);
@@ -86,6 +87,7 @@ class TCanvasImpl : public TCanvasBackend {
   QRgb FSolidPixel = 0;
   QRect FBounds;  // the control's device pixels on the surface
   TPaletteSource FPalette;
+  mutable TSystemColors FSystemColors;
   TDeviceScale FScale;
   QPainter FPainter;
   std::optional<QColor> FPenColor;      // the painter's pen colour since it began

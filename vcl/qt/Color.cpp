@@ -1,5 +1,7 @@
 #include "calpanel/vcl/qt/Color.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 QColor ResolveColor(TColor color, const QPalette& palette) {
@@ -24,6 +26,21 @@ QColor ResolveColor(TColor color, const QPalette& palette) {
     default:
       return palette.color(QPalette::Window);
   }
+}
+
+TDrawColor TSystemColors::Resolve(TColor color, const QPalette& palette) {
+  if (palette.cacheKey() != FPaletteKey || palette.currentColorGroup() != FGroup) {
+    FPaletteKey = palette.cacheKey();
+    FGroup = palette.currentColorGroup();
+    FCount = 0;
+  }
+  const auto known = FResolved.begin() + static_cast<std::ptrdiff_t>(FCount);
+  const auto found = std::find_if(FResolved.begin(), known,
+                                  [color](const TResolved& r) { return r.Color == color; });
+  if (found != known) return found->Drawn;
+  const TDrawColor drawn(ResolveColor(color, palette));
+  if (FCount < MaxResolved) FResolved[FCount++] = {color, drawn};
+  return drawn;
 }
 
 }  // namespace vcl

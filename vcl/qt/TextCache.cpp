@@ -286,9 +286,9 @@ QRect TTextCache::ProbeInk(const TLaidText& laid, const TFontFace& face) {
 }
 
 const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSize& box,
-                               const QColor& pen, const QColor& brush) {
+                               const TDrawColor& pen, const TDrawColor& brush) {
   auto& tiles = laid.Tiles;
-  const QRgb penPixel = pen.rgba(), brushPixel = brush.rgba();
+  const QRgb penPixel = pen.Pixel, brushPixel = brush.Pixel;
   const auto found = std::find_if(tiles.begin(), tiles.end(), [&](const TTextTile& tile) {
     return tile.Pen == penPixel && tile.Brush == brushPixel && tile.Image.size() == box;
   });
@@ -303,8 +303,8 @@ const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSi
   }
   QImage& scratch = Scratch(box.width(), box.height());
   QPainter painter(&scratch);
-  painter.fillRect(0, 0, box.width(), box.height(), brush);
-  painter.setPen(pen);
+  painter.fillRect(0, 0, box.width(), box.height(), brush.Color);
+  painter.setPen(pen.Color);
   DrawRuns(painter, laid, QPoint(0, face.Scale.Length(face.Ascent)), face.Scale.Ratio());
   painter.end();
   tiles.insert(tiles.begin(), TTextTile{penPixel, brushPixel, scratch.copy(QRect({}, box))});

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calpanel/vcl/Graphics.h"
+#include "calpanel/vcl/qt/Color.h"
 #include "calpanel/vcl/qt/DeviceScale.h"
 
 namespace vcl {
@@ -110,8 +111,8 @@ class TTextCache {
   // use on with its glyph runs and its ink.
   TLaidText& Lay(const TFontFace& face, const std::string& text);
   // The laid text drawn on a box of that device size in these colours.
-  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QSize& box, const QColor& pen,
-                     const QColor& brush);
+  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QSize& box,
+                     const TDrawColor& pen, const TDrawColor& brush);
   // Whether the text in that face is held now, and how many texts are.
   bool Holds(const TFontFace& face, const std::string& text) const;
   std::size_t TextCount() const { return FTexts.size(); }
