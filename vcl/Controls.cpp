@@ -1,6 +1,7 @@
 #include "calpanel/vcl/Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calpanel/vcl/Menus.h"
 #include "calpanel/vcl/Platform.h"
@@ -292,15 +293,27 @@ TSurfaceHost* TCustomControl::Surface() const {
 }
 
 TCanvas& TCustomControl::GetCanvas() {
+  if (FPaintCanvas) return *FPaintCanvas;
   TSurfaceHost* surface = Window().Surface();
   if (!surface) throw Exception("The window of " + ClassName() + " keeps no surface to draw on");
-  return surface->Canvas();
+  TCanvas& canvas = surface->Canvas();
+  if (FPainting) FPaintCanvas = &canvas;
+  return canvas;
 }
 
 void TCustomControl::PaintSurface() {
   TSurfaceHost* surface = Surface();
   if (!surface) return;
   surface->PrepareSurface(GetWidth(), GetHeight());
+  struct TPainting {
+    TCustomControl& Control;
+    const bool Outer = std::exchange(Control.FPainting, true);
+    TCanvas* const OuterCanvas = std::exchange(Control.FPaintCanvas, nullptr);
+    ~TPainting() {
+      Control.FPainting = Outer;
+      Control.FPaintCanvas = OuterCanvas;
+    }
+  } painting{*this};
   Paint();
 }
 

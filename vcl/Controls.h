@@ -270,6 +270,10 @@ class TCustomControl : public TWinControl {
  private:
   // The surface of the window; none before the window exists.
   TSurfaceHost* Surface() const;
+  // While Paint runs the surface holds the picture being drawn, so GetCanvas, once it has
+  // found the canvas, need not ask the window again.
+  bool FPainting = false;
+  TCanvas* FPaintCanvas = nullptr;
 };
 
 }  // namespace vcl

@@ -73,7 +73,7 @@ void DrawRuns(QPainter& painter, const TLaidText& laid, const QPoint& origin, qr
 }
 
 std::size_t TTextCache::THash::operator()(const TKey& key) const {
-  return std::hash<std::string>()(key.Text) ^ std::hash<const TFontFace*>()(key.Face);
+  return std::hash<std::string_view>()(key.Text) ^ std::hash<const TFontFace*>()(key.Face);
 }
 
 // The fonts and glyphs it holds belong to the application, so they go when it does.
@@ -131,8 +131,7 @@ const TFontFace& TTextCache::Face(const TFont& font, const TDeviceScale& scale) 
 }
 
 TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
-  TKey key{&face, text};
-  if (const auto it = FIndex.find(key); it != FIndex.end()) {
+  if (const auto it = FIndex.find({&face, text}); it != FIndex.end()) {
     FTexts.splice(FTexts.begin(), FTexts, it->second);
     TLaidText& laid = it->second->Laid;
     if (!laid.Ink) {
@@ -157,8 +156,8 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
   laid.Width = s.contains(QChar(0x9C)) ? QFontMetrics(face.Font).horizontalAdvance(s)
                : line.isValid()        ? qRound(line.horizontalAdvance())
                                        : 0;
-  FTexts.push_front({key, std::move(laid)});
-  FIndex.emplace(std::move(key), FTexts.begin());
+  FTexts.push_front({&face, text, std::move(laid)});
+  FIndex.emplace(FTexts.front().Key(), FTexts.begin());
   FFresh = &FTexts.front().Laid;
   Account(text, *FFresh);
   return *FFresh;
@@ -195,7 +194,7 @@ void TTextCache::Account(const std::string& text, TLaidText& laid) {
 void TTextCache::KeepToBudget(const TLaidText* inUse) {
   for (auto it = FTexts.end(); FBytes > FByteBudget && it != FTexts.begin();) {
     --it;
-    if (it->Key.Face->Holders > 0 || &it->Laid == inUse) continue;
+    if (it->Face->Holders > 0 || &it->Laid == inUse) continue;
     it = Drop(it);
   }
   while (FBytes > FByteBudget && !FTexts.empty() && &FTexts.back().Laid != inUse) DropLast();
@@ -204,7 +203,7 @@ void TTextCache::KeepToBudget(const TLaidText* inUse) {
 std::list<TTextCache::TEntry>::iterator TTextCache::Drop(std::list<TEntry>::iterator entry) {
   if (&entry->Laid == FFresh) FFresh = nullptr;
   FBytes -= entry->Laid.Bytes;
-  FIndex.erase(entry->Key);
+  FIndex.erase(entry->Key());
   return FTexts.erase(entry);
 }
 
@@ -238,7 +237,7 @@ bool TTextCache::Holds(const TFontFace& face, const std::string& text) const {
 
 void TTextCache::DropTextsOf(const TFontFace& face) {
   ReleaseFresh();
-  for (auto it = FTexts.begin(); it != FTexts.end();) it = it->Key.Face == &face ? Drop(it) : ++it;
+  for (auto it = FTexts.begin(); it != FTexts.end();) it = it->Face == &face ? Drop(it) : ++it;
 }
 
 QImage& TTextCache::Scratch(int width, int height) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -118,17 +119,21 @@ class TTextCache {
   std::size_t TextCount() const { return FTexts.size(); }
 
  private:
+  // A text in a face; the index's keys view the text their entry holds, so that a lookup
+  // copies nothing.
   struct TKey {
     const TFontFace* Face;
-    std::string Text;
+    std::string_view Text;
     bool operator==(const TKey&) const = default;
   };
   struct THash {
     std::size_t operator()(const TKey& key) const;
   };
   struct TEntry {
-    TKey Key;
+    const TFontFace* Face;
+    std::string Text;
     TLaidText Laid;
+    TKey Key() const { return {Face, Text}; }
   };
   // An image of at least this size to draw on, with its paint engine made once.
   QImage& Scratch(int width, int height);
