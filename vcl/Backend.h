@@ -103,6 +103,8 @@ class TSurfaceHost {
   virtual TCanvas& Canvas() = 0;
   // Makes the surface width x height before a paint runs into it.
   virtual void PrepareSurface(int width, int height) = 0;
+  // The paint prepared for has run.
+  virtual void PaintDone() {}
   // Asks the window to show these rectangles of the surface as they are.
   virtual void ShowRects(const std::vector<TRect>& rects) = 0;
   // Takes a repaint asked for before the window was first painted, to run Paint once when it

@@ -307,13 +307,15 @@ void TCustomControl::PaintSurface() {
   surface->PrepareSurface(GetWidth(), GetHeight());
   struct TPainting {
     TCustomControl& Control;
+    TSurfaceHost& Surface;
     const bool Outer = std::exchange(Control.FPainting, true);
     TCanvas* const OuterCanvas = std::exchange(Control.FPaintCanvas, nullptr);
     ~TPainting() {
       Control.FPainting = Outer;
       Control.FPaintCanvas = OuterCanvas;
+      Surface.PaintDone();
     }
-  } painting{*this};
+  } painting{*this, *surface};
   Paint();
 }
 

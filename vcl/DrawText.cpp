@@ -53,7 +53,10 @@ class TDrawTextRule : public TCanvasBackend::TTextPlacer {
 int DrawText(HDC dc, const std::string& text, int count, const TRect& rect, unsigned flags) {
   TCanvas& canvas = *dc;
   TCanvasBackend& backend = canvas.Backend();
-  const std::string shown = count < 0 ? text : Utf8Left(text, count);
+  // The whole text is drawn as given, a part from a copy.
+  const std::size_t size = count < 0 ? text.size() : Utf8LeftSize(text, count);
+  const std::string part = size < text.size() ? text.substr(0, size) : std::string();
+  const std::string& shown = size < text.size() ? part : text;
   const bool opaque = canvas.Brush.Style == TBrushStyle::bsSolid;
   if (canvas.Observed())  // spares the copy of the text in a paint nobody watches
     canvas.Record({TCanvasOp::TKind::Text, rect, canvas.Font.GetColor(), shown, flags,

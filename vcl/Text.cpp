@@ -21,11 +21,15 @@ int Utf8Length(std::string_view text) {
 }
 
 std::string Utf8Left(std::string_view text, int count) {
-  if (count <= 0) return {};
+  return std::string(text.substr(0, Utf8LeftSize(text, count)));
+}
+
+std::size_t Utf8LeftSize(std::string_view text, int count) {
+  if (count <= 0) return 0;
   std::size_t end = 0;
   for (int seen = 0; end < text.size(); ++end)
     if (!IsUtf8Continuation(text[end]) && seen++ == count) break;
-  return std::string(text.substr(0, end));
+  return end;
 }
 
 void AppendUtf8(std::string& out, char32_t code) {

@@ -1,6 +1,7 @@
 // Text routines of the platform layer: the case of names and UTF-8 characters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ constexpr bool IsUtf8Continuation(char c) {
 int Utf8Length(std::string_view text);
 // The first count characters of text (all of it when shorter), never splitting a character.
 std::string Utf8Left(std::string_view text, int count);
+// The bytes those characters take.
+std::size_t Utf8LeftSize(std::string_view text, int count);
 // Appends the character's UTF-8 bytes; code is a code point up to 0x10FFFF.
 void AppendUtf8(std::string& out, char32_t code);
 // The code point of the well-formed UTF-8 sequence at text[i], setting next past it; nothing

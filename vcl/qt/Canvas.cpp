@@ -18,6 +18,18 @@ QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// QRect's tests, inline: they run several times for each text. Empty rectangles contain and
+// meet nothing.
+bool Within(const QRect& inner, const QRect& outer) {
+  return !inner.isEmpty() && !outer.isEmpty() && outer.left() <= inner.left() &&
+         inner.right() <= outer.right() && outer.top() <= inner.top() &&
+         inner.bottom() <= outer.bottom();
+}
+bool Meet(const QRect& a, const QRect& b) {
+  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() &&
+         a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Four pixels a store where it can.
 void FillRow(QRgb* row, int count, QRgb pixel) {
   const QRgb four[4] = {pixel, pixel, pixel, pixel};
@@ -86,6 +98,8 @@ const TFontFace& TCanvasImpl::UseFace(const TFont& font) {
 }
 
 void TCanvasImpl::BeginPaint() {
+  FPaintPalette = &FPalette();
+  FSystemColors.Follow(*FPaintPalette);
   if (!TTextCache::UsableHere()) return;
   TTextCache* cache = TTextCache::Existing();
   std::erase_if(FHeld, [&](const TFontFace* face) {
@@ -120,15 +134,16 @@ void TCanvasImpl::End() {
 
 // The palette is asked only for a system colour.
 TDrawColor TCanvasImpl::Resolve(TColor color) const {
-  return IsSystemColor(color) ? FSystemColors.Resolve(color, FPalette())
-                              : TDrawColor::FromRgb(color);
+  if (!IsSystemColor(color)) return TDrawColor::FromRgb(color);
+  if (FPaintPalette) return FSystemColors.Known(color, *FPaintPalette);
+  return FSystemColors.Resolve(color, FPalette());
 }
 
 // Writing the pixels is safe only while no copy shares them (the painter's among them); it
 // gives the painter's pixels for opaque fills and for tiles made on the same format.
 bool TCanvasImpl::Writable(const QRect& rect) const {
   return FSurface->format() == QImage::Format_RGB32 && FSurface->isDetached() &&
-         FBounds.contains(rect);
+         Within(rect, FBounds);
 }
 
 void TCanvasImpl::Fill(const QRect& rect, const TDrawColor& color) {
@@ -140,7 +155,7 @@ void TCanvasImpl::FillDevice(const QRect& rect, const TDrawColor& color) {
   if (r.isEmpty()) return;
   if (!color.Opaque() || !Writable(r)) return Painter()->fillRect(r, color.Color);
   const QRgb pixel = color.Pixel;
-  if (pixel == FSolidPixel && FSolid.contains(r)) return;
+  if (pixel == FSolidPixel && Within(r, FSolid)) return;
   const TWriteRows rows(*FSurface, r.left(), r.top());
   for (int y = 0; y < r.height(); ++y) FillRow(rows[y], r.width(), pixel);
   Written(r);
@@ -152,7 +167,7 @@ void TCanvasImpl::FillDevice(const QRect& rect, const TDrawColor& color) {
 }
 
 void TCanvasImpl::Written(const QRect& rect) {
-  if (FSolid.intersects(rect)) FSolid = QRect();
+  if (Meet(FSolid, rect)) FSolid = QRect();
 }
 
 void TCanvasImpl::Blit(const QImage& image, const QRect& part, const QPoint& at) {
@@ -226,8 +241,8 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
   if (at.Fill) {
     const TDrawColor brushColor = Resolve(brush);
     // Glyphs inside an uncut opaque box give the same pixels wherever the box stands.
-    const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || box.contains(*ink)) &&
-                       (!clip || clip->contains(box));
+    const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || Within(*ink, box)) &&
+                       (!clip || Within(box, *clip));
     if (whole && brushColor.Opaque() && Writable(box)) {
       const QImage& tile = cache.Tile(face, laid, box.size(), penColor, brushColor);
       Blit(tile, tile.rect(), box.topLeft());
@@ -238,7 +253,7 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
   if (ink && ink->isEmpty()) return extent;
   // Without a box, glyphs inside it that fall on one colour give the pixels of their tile on
   // that colour, where the clip lets them show.
-  if (!at.Fill && ink && !box.isEmpty() && box.contains(*ink)) {
+  if (!at.Fill && ink && Within(*ink, box)) {
     const QRect shown = clip ? *ink & *clip : *ink;
     if (shown.isEmpty()) return extent;
     if (Writable(shown))
@@ -250,7 +265,7 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
   }
   QPainter& p = *Painter();
   // Clipping costs time; it is needed only when some glyph may reach beyond the rectangle.
-  const bool cut = clip && !(ink && clip->contains(*ink));
+  const bool cut = clip && !(ink && Within(*ink, *clip));
   if (cut) p.setClipRect(*clip);
   SetPenColor(p, penColor.Color);
   DrawRuns(p, laid, origin, scale.Ratio());

@@ -52,6 +52,9 @@ class TCanvasImpl : public TCanvasBackend {
   // A full paint begins: the faces of the text cache not drawn with since the last one began
   // are let go, as after a change of font or scale.
   void BeginPaint();
+  // The full paint has ended. Within it the palette stays as it began (nothing in a paint
+  // changes it), so it is read once; outside a paint, at each system colour.
+  void EndPaint() { FPaintPalette = nullptr; }
 
  private:
   // The painter on the surface, begun on first use and kept open until End; nullptr while
@@ -88,6 +91,7 @@ class TCanvasImpl : public TCanvasBackend {
   QRect FBounds;  // the control's device pixels on the surface
   TPaletteSource FPalette;
   mutable TSystemColors FSystemColors;
+  const QPalette* FPaintPalette = nullptr;  // while a full paint runs
   TDeviceScale FScale;
   QPainter FPainter;
   std::optional<QColor> FPenColor;      // the painter's pen colour since it began

@@ -28,12 +28,14 @@ QColor ResolveColor(TColor color, const QPalette& palette) {
   }
 }
 
-TDrawColor TSystemColors::Resolve(TColor color, const QPalette& palette) {
-  if (palette.cacheKey() != FPaletteKey || palette.currentColorGroup() != FGroup) {
-    FPaletteKey = palette.cacheKey();
-    FGroup = palette.currentColorGroup();
-    FCount = 0;
-  }
+void TSystemColors::Follow(const QPalette& palette) {
+  if (palette.cacheKey() == FPaletteKey && palette.currentColorGroup() == FGroup) return;
+  FPaletteKey = palette.cacheKey();
+  FGroup = palette.currentColorGroup();
+  FCount = 0;
+}
+
+TDrawColor TSystemColors::Known(TColor color, const QPalette& palette) {
   const auto known = FResolved.begin() + static_cast<std::ptrdiff_t>(FCount);
   const auto found = std::find_if(FResolved.begin(), known,
                                   [color](const TResolved& r) { return r.Color == color; });

@@ -40,7 +40,14 @@ struct TDrawColor {
 // contents and colour group (a palette's cache key changes with its contents).
 class TSystemColors {
  public:
-  TDrawColor Resolve(TColor color, const QPalette& palette);
+  TDrawColor Resolve(TColor color, const QPalette& palette) {
+    Follow(palette);
+    return Known(color, palette);
+  }
+  // Forgets the colours resolved when the palette is another, or altered, or in another group.
+  void Follow(const QPalette& palette);
+  // The colour through the palette followed last.
+  TDrawColor Known(TColor color, const QPalette& palette);
 
  private:
   struct TResolved {

@@ -190,6 +190,10 @@ void TSurfaceBridge::PrepareSurface(int width, int height) {
   FImpl->SetSurface(image, scale, size);
 }
 
+void TSurfaceBridge::PaintDone() {
+  FImpl->EndPaint();
+}
+
 void TSurfaceBridge::ShowRects(const std::vector<TRect>& rects) {
   QWidget* w = Widget();
   if (!w) return;

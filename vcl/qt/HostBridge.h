@@ -60,6 +60,7 @@ class TSurfaceBridge : public TWidgetBridge, public TSurfaceHost, private TSurfa
   const TDeviceScale& Scale() const;
   void SetBounds(int left, int top, int width, int height) override;
   void PrepareSurface(int width, int height) override;
+  void PaintDone() override;
   void ShowRects(const std::vector<TRect>& rects) override;
   bool DeferPaint() override;
   // Until the widget is first painted or the canvas is asked for, repaints wait for that paint
