@@ -292,7 +292,8 @@ const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSi
     return tile.Pen == penPixel && tile.Brush == brushPixel && tile.Image.size() == box;
   });
   if (found != tiles.end()) {
-    std::rotate(tiles.begin(), found, found + 1);
+    // The tile used takes the front place from the one there, which stays near it.
+    if (found != tiles.begin()) swap(*found, tiles.front());
     return tiles.front().Image;
   }
   if (tiles.size() == MaxTilesPerText) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "calpanel/vcl/Graphics.h"
@@ -33,6 +34,12 @@ struct TTextTile {
   QRgb Pen = 0;
   QRgb Brush = 0;
   QImage Image;
+  // Trades places without copying or freeing an image.
+  friend void swap(TTextTile& a, TTextTile& b) noexcept {
+    std::swap(a.Pen, b.Pen);
+    std::swap(a.Brush, b.Brush);
+    a.Image.swap(b.Image);
+  }
 };
 
 // A text laid out once in one font: what DrawText needs to place and draw it again.
@@ -47,7 +54,7 @@ struct TLaidText {
   std::unique_ptr<QTextLayout> Layout;
   QList<QGlyphRun> Runs;         // relative to the layout's top
   qreal LayoutAscent = 0;        // the baseline's distance from the layout's top
-  std::vector<TTextTile> Tiles;  // most recently used first
+  std::vector<TTextTile> Tiles;  // the one used last first
   std::size_t Bytes = 0;         // what the cache counts for it
 };
 
