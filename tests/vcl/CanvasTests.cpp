@@ -9,9 +9,11 @@
 #include <QPalette>
 #include <QTransform>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calpanel/vcl/Controls.h"
@@ -143,6 +145,53 @@ TEST_F(CanvasTest, SystemColoursFollowTheControlsPaletteNamedOnesAreRgb) {
     canvas().FillRect({0, 0, 1, 1});
     EXPECT_EQ(canvas().GetPixel(0, 0), c.shown);
   }
+}
+
+// A control whose paint fills its corner in the face colour.
+class TFaceSheet : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  void Paint() override {
+    GetCanvas().Brush = {clBtnFace, TBrushStyle::bsSolid};
+    GetCanvas().FillRect({0, 0, 4, 4});
+  }
+};
+
+// System colours are resolved once and remembered only while the palette stays as it was: a
+// colour changed in it and another colour group (a disabled control) show at the next fill,
+// in a full paint (which reads the palette once) and outside one alike.
+TEST_F(CanvasTest, SystemColoursFollowEveryChangeOfThePalette) {
+  TFaceSheet painted(nullptr);
+  painted.SetBounds(0, 0, 20, 20);
+  painted.HandleNeeded();
+  QWidget& widget = *HostWidgetOf(painted);
+  QPalette palette = widget.palette();
+  const auto setButton = [&](QColor colour, QPalette::ColorGroup group = QPalette::All) {
+    palette.setColor(group, QPalette::Button, colour);
+    widget.setPalette(palette);
+  };
+  const auto filledOutsideAPaint = [&] {
+    painted.GetCanvas().Brush = {clBtnFace, TBrushStyle::bsSolid};
+    painted.GetCanvas().FillRect({5, 5, 6, 6});
+    return painted.GetCanvas().GetPixel(5, 5);
+  };
+  const auto paintedCorner = [&] {
+    painted.PaintSurface();
+    return painted.GetCanvas().GetPixel(0, 0);
+  };
+  setButton(QColor(10, 20, 30));
+  EXPECT_EQ(paintedCorner(), RGB(10, 20, 30));
+  setButton(QColor(40, 50, 60));
+  EXPECT_EQ(paintedCorner(), RGB(40, 50, 60)) << "the same palette altered between paints";
+  setButton(QColor(70, 80, 90));
+  EXPECT_EQ(filledOutsideAPaint(), RGB(70, 80, 90)) << "altered after the last paint";
+  setButton(QColor(1, 2, 3), QPalette::Disabled);
+  widget.setEnabled(false);
+  EXPECT_EQ(filledOutsideAPaint(), RGB(1, 2, 3));
+  EXPECT_EQ(paintedCorner(), RGB(1, 2, 3));
+  widget.setEnabled(true);
+  EXPECT_EQ(paintedCorner(), RGB(70, 80, 90));
+  EXPECT_EQ(filledOutsideAPaint(), RGB(70, 80, 90));
 }
 
 struct FontCase {
@@ -292,6 +341,28 @@ TEST_F(CanvasTest, TextPixelsEqualAPlainQPainterAlsoFromTheCache) {
               << f.face << " " << f.height << " \"" << text << "\" flags " << place.flags << " at "
               << place.rect.Left << " pass " << pass;
         }
+}
+
+// A text drawn in turn in more colours than one keeps a tile for each; every draw gives the
+// pixels of its first in that colour, whichever tile was used last.
+TEST_F(CanvasTest, ATextInTurnInSeveralColoursGivesEachColoursPixels) {
+  UseFont("DejaVu Sans", -11);
+  const TColor pens[] = {clNavy, clRed, clTeal, clRed, clNavy, clNavy, clTeal};
+  std::vector<std::pair<TColor, QImage>> first;
+  for (int round = 0; round < 3; ++round)
+    for (const TColor pen : pens) {
+      Clear();
+      canvas().Font.SetColor(pen);
+      DrawText(canvas().Handle(), "Mi 27", -1, {10, 5, 190, 35}, Centred);
+      const QImage& shown = CanvasImplOf(canvas()).Surface();
+      const auto seen = std::find_if(first.begin(), first.end(),
+                                     [pen](const auto& drawn) { return drawn.first == pen; });
+      if (seen == first.end())
+        first.emplace_back(pen, shown.copy());
+      else
+        EXPECT_EQ(DifferingFrom(seen->second), 0) << "round " << round << " pen " << pen;
+    }
+  EXPECT_EQ(first.size(), 3u);
 }
 
 // Without a box, a text drawn again comes from a tile where its glyphs fall on one colour; on

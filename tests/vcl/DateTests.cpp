@@ -202,6 +202,7 @@ TEST(Text, NumbersAndCharactersCounted) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(vcl::Utf8Length(c.text), c.length);
     EXPECT_EQ(vcl::Utf8Left(c.text, c.count), c.left);
+    EXPECT_EQ(vcl::Utf8LeftSize(c.text, c.count), std::string_view(c.left).size());
   }
 }
 
