@@ -121,9 +121,10 @@ class TPaintFloor {
       const int y = op.Flags & vcl::DT_VCENTER ? r.Top + (r.Bottom - r.Top) / 2 - h / 2 : r.Top;
       const QRect box = scale.Rect(QRect(x, y, w, h)) & FTarget.rect();
       if (box.isEmpty()) continue;
-      FTexts.push_back({cache.Tile(face, laid, box.size(), vcl::ResolveColor(op.Color, palette),
-                                   vcl::ResolveColor(op.BrushColor, palette)),
-                        box.topLeft()});
+      FTexts.push_back(
+          {cache.Tile(face, laid, QRect(QPoint(), box.size()), vcl::ResolveColor(op.Color, palette),
+                      vcl::ResolveColor(op.BrushColor, palette)),
+           box.topLeft()});
     }
   }
   void Paint() {

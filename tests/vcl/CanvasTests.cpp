@@ -280,7 +280,7 @@ TEST_F(CanvasTest, ClearBrushLeavesTheBackgroundUnderTheText) {
 // logical rectangles map to, and the text's origin is the device pixel nearest to its own.
 // Without a ground the text stands on its yellow box on white; with one, on the ground alone.
 QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigned flags,
-                 const TDeviceScale& scale, const QImage* ground = nullptr) {
+                 const TDeviceScale& scale, const QImage* ground = nullptr, bool opaque = false) {
   QImage image(scale.Size(200, 40), QImage::Format_RGB32);
   image.fill(Qt::white);
   if (ground) image = ground->copy();
@@ -294,7 +294,7 @@ QImage Reference(const FontCase& f, const QString& text, const TRect& r, unsigne
   const QRect bounds(r.Left, r.Top, r.Width(), r.Height()), box(x, y, w, h);
   const bool whole = scale.Integral();
   if (!(flags & DT_NOCLIP)) p.setClipRect(whole ? bounds : scale.Rect(bounds));
-  if (!ground) p.fillRect(whole ? box : scale.Rect(box), QColor(255, 255, 0));
+  if (!ground || opaque) p.fillRect(whole ? box : scale.Rect(box), QColor(255, 255, 0));
   p.setFont(font);
   p.setPen(QColor(0, 0, 128));
   if (whole) {
@@ -395,6 +395,41 @@ TEST_F(CanvasTest, ClearBrushTextEqualsAPlainQPainterOnEveryGround) {
                       0)
                 << f.face << " " << f.height << " \"" << text << "\" at " << place.Left << " pass "
                 << pass;
+          }
+}
+
+// On its opaque box, a text whose glyphs reach past the box ("Fr" in bold) comes from a tile
+// of the box and those glyphs where the ground beyond the box has the box's colour; on any
+// ground it gives a plain QPainter's pixels.
+TEST_F(CanvasTest, OpaqueTextReachingPastItsBoxEqualsAPlainQPainterOnEveryGround) {
+  const char* texts[] = {"Fr", "12", "M\xC3\xA4rz 2024"};
+  const TRect places[] = {{10, 5, 190, 35}, {40, 8, 60, 20}, {-7, -3, 25, 14}, {11, 7, 190, 36}};
+  const auto ground = [&](TColor colour, int stripes) {
+    canvas().Brush = {colour, TBrushStyle::bsSolid};
+    canvas().FillRect({0, 0, 200, 40});
+    canvas().Brush.Color = clSilver;
+    for (int x = 0; x < 200 && stripes; x += stripes) canvas().FillRect({x, 0, x + 1, 40});
+  };
+  const struct {
+    TColor colour;
+    int stripes;  // every so many pixels a silver column; none for 0
+  } grounds[] = {{clYellow, 0}, {clYellow, 5}, {clAqua, 0}};
+  for (const FontCase& f : FontCases)
+    for (const auto& g : grounds)
+      for (const char* text : texts)
+        for (const TRect& place : places)
+          for (int pass = 0; pass < 3; ++pass) {  // drawn first, probed, from its tile
+            ground(g.colour, g.stripes);
+            const QImage before = CanvasImplOf(canvas()).Surface().copy();
+            UseFont(f.face, f.height, f.style);
+            canvas().Font.SetColor(clNavy);
+            canvas().Brush = {clYellow, TBrushStyle::bsSolid};
+            DrawText(canvas().Handle(), text, -1, place, Centred);
+            EXPECT_EQ(DifferingFrom(Reference(f, QString::fromUtf8(text), place, Centred, Scale(),
+                                              &before, true)),
+                      0)
+                << f.face << " " << f.height << " \"" << text << "\" at " << place.Left << " on "
+                << g.colour << "/" << g.stripes << " pass " << pass;
           }
 }
 

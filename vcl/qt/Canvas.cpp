@@ -186,6 +186,26 @@ std::optional<QColor> TCanvasImpl::PlainColor(const QRect& rect) const {
   return QColor::fromRgb(pixel);
 }
 
+bool TCanvasImpl::PlainAround(const QRect& rect, const QRect& box, QRgb pixel) const {
+  if (Within(rect, box)) return true;
+  const TReadRows rows(std::as_const(*FSurface), rect.left(), rect.top());
+  const auto plain = [pixel](const QRgb* from, const QRgb* to) {
+    return std::all_of(from, to, [pixel](QRgb p) { return p == pixel; });
+  };
+  // The columns of the box, from the rectangle's left.
+  const int left = std::clamp(box.left() - rect.left(), 0, rect.width());
+  const int right = std::clamp(box.right() + 1 - rect.left(), left, rect.width());
+  for (int y = 0; y < rect.height(); ++y) {
+    const QRgb* row = rows[y];
+    const int line = rect.top() + y;
+    const bool beside = line >= box.top() && line <= box.bottom();
+    if (beside ? !plain(row, row + left) || !plain(row + right, row + rect.width())
+               : !plain(row, row + rect.width()))
+      return false;
+  }
+  return true;
+}
+
 void TCanvasImpl::SetPenColor(QPainter& painter, const QColor& color) {
   if (FPenColor == color) return;
   painter.setPen(color);
@@ -238,28 +258,42 @@ TCanvasBackend::TTextExtent TCanvasImpl::DrawPlacedText(const TFont& font, const
   const std::optional<QRect> clip =
       at.Clip ? std::optional<QRect>(scale.Rect(ToQRect(*at.Clip))) : std::nullopt;
   const TDrawColor penColor = Resolve(pen);
+  // Glyphs give the same pixels wherever their box stands, so a tile of them serves: a tile of
+  // the box, or of the box and the ink beyond it where the probe found where that ends.
+  std::optional<QRect> area;
+  if (ink && !box.isEmpty()) {
+    if (ink->isEmpty() || Within(*ink, box))
+      area = box;
+    else if (laid.InkBounded)
+      area = box | *ink;
+  }
   if (at.Fill) {
     const TDrawColor brushColor = Resolve(brush);
-    // Glyphs inside an uncut opaque box give the same pixels wherever the box stands.
-    const bool whole = ink && !box.isEmpty() && (ink->isEmpty() || Within(*ink, box)) &&
-                       (!clip || Within(box, *clip));
-    if (whole && brushColor.Opaque() && Writable(box)) {
-      const QImage& tile = cache.Tile(face, laid, box.size(), penColor, brushColor);
-      Blit(tile, tile.rect(), box.topLeft());
-      return extent;
+    const QRect fill = scale.Rect(ToQRect(*at.Fill));
+    // On an opaque box filled where the clip lets it, with the ground beyond the box in the
+    // brush colour under glyphs that reach past it, the tile's pixels are the drawn ones.
+    if (area && brushColor.Opaque() && fill == (clip ? box & *clip : box)) {
+      const QRect shown = clip ? *area & *clip : *area;
+      if (!shown.isEmpty() && Writable(shown) && PlainAround(shown, box, brushColor.Pixel)) {
+        const QImage& tile =
+            cache.Tile(face, laid, area->translated(-box.topLeft()), penColor, brushColor);
+        Blit(tile, shown.translated(-area->topLeft()), shown.topLeft());
+        return extent;
+      }
     }
-    FillDevice(scale.Rect(ToQRect(*at.Fill)), brushColor);
+    FillDevice(fill, brushColor);
   }
   if (ink && ink->isEmpty()) return extent;
-  // Without a box, glyphs inside it that fall on one colour give the pixels of their tile on
-  // that colour, where the clip lets them show.
-  if (!at.Fill && ink && Within(*ink, box)) {
+  // Without a box, glyphs that fall on one colour give the pixels of their tile on that colour,
+  // where the clip lets them show.
+  if (!at.Fill && area) {
     const QRect shown = clip ? *ink & *clip : *ink;
     if (shown.isEmpty()) return extent;
     if (Writable(shown))
       if (const std::optional<QColor> ground = PlainColor(shown)) {
-        const QImage& tile = cache.Tile(face, laid, box.size(), penColor, *ground);
-        Blit(tile, shown.translated(-box.topLeft()), shown.topLeft());
+        const QImage& tile =
+            cache.Tile(face, laid, area->translated(-box.topLeft()), penColor, *ground);
+        Blit(tile, shown.translated(-area->topLeft()), shown.topLeft());
         return extent;
       }
   }

@@ -73,6 +73,8 @@ class TCanvasImpl : public TCanvasBackend {
   void Blit(const QImage& image, const QRect& part, const QPoint& at);
   // The one colour of every device pixel of a writable rectangle; none when they differ.
   std::optional<QColor> PlainColor(const QRect& rect) const;
+  // Whether the device pixels of a writable rectangle outside the box all are that pixel.
+  bool PlainAround(const QRect& rect, const QRect& box, QRgb pixel) const;
   // The face of the font at the surface's scale, held by this canvas; one drawn with since the
   // last full paint began is found among those, without asking the cache.
   const TFontFace& UseFace(const TFont& font);

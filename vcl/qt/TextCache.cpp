@@ -139,7 +139,7 @@ TLaidText& TTextCache::Lay(const TFontFace& face, const std::string& text) {
       if (!laid.Layout) laid.Layout = Shaped(QString::fromStdString(text), face.Font);
       laid.Runs = laid.Layout->glyphRuns();
       laid.Layout.reset();
-      laid.Ink = ProbeInk(laid, face);
+      ProbeInk(laid, face);
       Account(text, laid);
     }
     return laid;
@@ -256,12 +256,14 @@ void TTextCache::TrimScratch() {
 // whole probe, so that the text is never taken as inside its box. Lines taller than
 // MaxProbedLine device pixels are not probed (the cost grows with the square of the height) and
 // count as reaching past the margin: they are drawn clipped, never as tiles.
-QRect TTextCache::ProbeInk(const TLaidText& laid, const TFontFace& face) {
+void TTextCache::ProbeInk(TLaidText& laid, const TFontFace& face) {
   const TDeviceScale& scale = face.Scale;
   const int pad = scale.Length(face.Ascent + face.Descent), ascent = scale.Length(face.Ascent);
   const int width = scale.Length(laid.Width) + 2 * pad, height = 3 * pad;
   const QRect all(-pad, -pad - ascent, width, height);
-  if (pad > MaxProbedLine) return all;
+  laid.Ink = all;
+  laid.InkBounded = false;
+  if (pad > MaxProbedLine) return;
   static constexpr std::pair<Qt::GlobalColor, Qt::GlobalColor> passes[] = {{Qt::black, Qt::white},
                                                                            {Qt::white, Qt::black}};
   QImage& probe = Scratch(width, 2 * height);
@@ -281,15 +283,18 @@ QRect TTextCache::ProbeInk(const TLaidText& laid, const TFontFace& face) {
   TrimScratch();
   const bool reachesEdge = ink.left() == all.left() || ink.top() == all.top() ||
                            ink.right() == all.right() || ink.bottom() == all.bottom();
-  return !ink.isEmpty() && reachesEdge ? all : ink;
+  if (!ink.isEmpty() && reachesEdge) return;
+  laid.Ink = ink;
+  laid.InkBounded = true;
 }
 
-const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSize& box,
+const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QRect& area,
                                const TDrawColor& pen, const TDrawColor& brush) {
   auto& tiles = laid.Tiles;
   const QRgb penPixel = pen.Pixel, brushPixel = brush.Pixel;
   const auto found = std::find_if(tiles.begin(), tiles.end(), [&](const TTextTile& tile) {
-    return tile.Pen == penPixel && tile.Brush == brushPixel && tile.Image.size() == box;
+    return tile.Pen == penPixel && tile.Brush == brushPixel && tile.Offset == area.topLeft() &&
+           tile.Image.size() == area.size();
   });
   if (found != tiles.end()) {
     // The tile used takes the front place from the one there, which stays near it.
@@ -301,13 +306,16 @@ const QImage& TTextCache::Tile(const TFontFace& face, TLaidText& laid, const QSi
     FBytes -= TileBytes(tiles.back());
     tiles.pop_back();
   }
-  QImage& scratch = Scratch(box.width(), box.height());
+  const QSize size = area.size();
+  QImage& scratch = Scratch(size.width(), size.height());
   QPainter painter(&scratch);
-  painter.fillRect(0, 0, box.width(), box.height(), brush.Color);
+  painter.fillRect(0, 0, size.width(), size.height(), brush.Color);
   painter.setPen(pen.Color);
-  DrawRuns(painter, laid, QPoint(0, face.Scale.Length(face.Ascent)), face.Scale.Ratio());
+  DrawRuns(painter, laid, QPoint(-area.left(), face.Scale.Length(face.Ascent) - area.top()),
+           face.Scale.Ratio());
   painter.end();
-  tiles.insert(tiles.begin(), TTextTile{penPixel, brushPixel, scratch.copy(QRect({}, box))});
+  tiles.insert(tiles.begin(),
+               TTextTile{penPixel, brushPixel, area.topLeft(), scratch.copy(QRect({}, size))});
   TrimScratch();
   laid.Bytes += TileBytes(tiles.front());
   FBytes += TileBytes(tiles.front());

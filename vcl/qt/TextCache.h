@@ -33,11 +33,13 @@ namespace vcl {
 struct TTextTile {
   QRgb Pen = 0;
   QRgb Brush = 0;
+  QPoint Offset;  // of the image's top left from the box's
   QImage Image;
   // Trades places without copying or freeing an image.
   friend void swap(TTextTile& a, TTextTile& b) noexcept {
     std::swap(a.Pen, b.Pen);
     std::swap(a.Brush, b.Brush);
+    std::swap(a.Offset, b.Offset);
     a.Image.swap(b.Image);
   }
 };
@@ -48,6 +50,8 @@ struct TLaidText {
   // The device pixels the glyphs touch, relative to the origin on the baseline; probed when
   // the text is drawn again, so that a text drawn once (a month not shown before) costs no probe.
   std::optional<QRect> Ink;
+  // Whether the probe found every glyph within its margin (else Ink is the whole probe).
+  bool InkBounded = false;
   // A new text is drawn from its shaped layout, held only until the next new text is laid. On
   // its second use, with the probe, come its glyph runs, from that layout while it is held, else
   // from the text shaped again; so a text drawn once holds neither, and makes no glyph runs.
@@ -118,8 +122,10 @@ class TTextCache {
   // The text laid out in the face, to be drawn before another new text is laid; from its second
   // use on with its glyph runs and its ink.
   TLaidText& Lay(const TFontFace& face, const std::string& text);
-  // The laid text drawn on a box of that device size in these colours.
-  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QSize& box,
+  // The laid text drawn in these colours on the brush over the device pixels of the area,
+  // given relative to the top left of the text's box (the box itself, or the box and the ink
+  // beyond it).
+  const QImage& Tile(const TFontFace& face, TLaidText& laid, const QRect& area,
                      const TDrawColor& pen, const TDrawColor& brush);
   // Whether the text in that face is held now, and how many texts are.
   bool Holds(const TFontFace& face, const std::string& text) const;
@@ -147,7 +153,8 @@ class TTextCache {
   // Gives back a scratch image made large for a huge text.
   void TrimScratch();
   // The device pixels the glyphs really touch, relative to the origin on the baseline.
-  QRect ProbeInk(const TLaidText& laid, const TFontFace& face);
+  // Sets the laid text's ink and whether it is bounded.
+  void ProbeInk(TLaidText& laid, const TFontFace& face);
   void DropTextsOf(const TFontFace& face);
   // Counts the laid text's bytes anew, then lets the least recently used others go while the
   // texts take more than the budget.
