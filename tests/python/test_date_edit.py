@@ -26,7 +26,11 @@ class Field:
         self.edit.setDate(QDate(2024, 3, 10))
         self.changed, self.finished = [], []
         self.edit.dateChanged.connect(self.changed.append)
-        self.edit.editingFinished.connect(lambda: self.finished.append(True))
+        # A field also finishes when its window loses the focus, which a busy X server without
+        # a window manager may make it do for a moment around a popup; only ends of editing
+        # within the active window count here.
+        self.edit.editingFinished.connect(
+            lambda: self.window.isActiveWindow() and self.finished.append(True))
         self.window.show()
         self.window.activateWindow()  # no window manager on Xvfb does it
         assert QTest.qWaitForWindowActive(self.window)
