@@ -418,10 +418,18 @@ class TCalenPnl : public vcl::TCustomPanel {
   void DrawDayText(int index, const TCellLook& look);
   // The font style of a grid cell's day text, before the selection's bold.
   static vcl::TFontStyles CellStyle(const TCellLook& look);
+  // The badged cells drawn in the paint's first pass over the cells, the first of each look.
+  struct TBadgeStamp {
+    std::string Badge;
+    TColor Ink = 0, Back = 0, Ground = 0;
+    TRect Cell;
+    bool Matches(const TBadgeStamp& other) const;
+  };
+  static constexpr std::size_t MaxBadgeStamps = 8;
   // Fills a decorated cell's background and draws its mark, and leaves the brush in the colour
   // behind its text; with stamps (the paint's first pass), a badged cell like one drawn before
   // in the pass is copied from it.
-  void DrawCellDecoration(const TCellLook& look, bool stamps = false);
+  void DrawCellDecoration(const TCellLook& look, std::vector<TBadgeStamp>* stamps = nullptr);
   // A badge in the top right quarter of a cell.
   static void DrawBadge(vcl::TCanvas& canvas, const TDayDecoration& decoration, const TRect& rect);
   // IsCellUnavailable with the cell's decoration known.
@@ -511,15 +519,6 @@ class TCalenPnl : public vcl::TCustomPanel {
   unsigned FProviderSerial = 0;                       // changes with each provider given
   mutable std::array<const TDayDecoration*, 43> FCellDecorations{};
   mutable bool FCellDecorationsStale = true;
-  // The badged cells drawn in the paint's first pass over the cells, the first of each look.
-  struct TBadgeStamp {
-    std::string Badge;
-    TColor Ink = 0, Back = 0, Ground = 0;
-    TRect Cell;
-    bool Matches(const TBadgeStamp& other) const;
-  };
-  static constexpr std::size_t MaxBadgeStamps = 8;
-  std::vector<TBadgeStamp> FBadgeStamps;
   mutable std::unique_ptr<vcl::TAccessibleTable> FAccessibleTable;  // made when first asked
   TSelectionMode FSelectionMode = TSelectionMode::smSingle;
   TDateTime FAnchor = 0, FRangeStart = 0, FRangeEnd = 0;  // whole days, smRange only

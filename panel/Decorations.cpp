@@ -170,7 +170,7 @@ bool TCalenPnl::IsDateSelectable(TDateTime date) const {
 // In the paint's first pass every cell holds only its ground before its decoration is drawn (see
 // DrawDates), so a badged cell with the badge, colours and size of one drawn before in that pass
 // gives its pixels: it is copied from it.
-void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
+void TCalenPnl::DrawCellDecoration(const TCellLook& look, std::vector<TBadgeStamp>* stamps) {
   const TDayDecoration* decoration = look.Decoration;
   if (!decoration) return;
   vcl::TCanvas& canvas = GetCanvas();
@@ -184,7 +184,7 @@ void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
     const auto drawnOn = [](const TRect& cell) {
       return TRect{cell.Left + 1, cell.Top, cell.Right - 1, cell.Bottom - 1};
     };
-    for (const TBadgeStamp& drawn : FBadgeStamps)
+    for (const TBadgeStamp& drawn : *stamps)
       if (drawn.Matches(*stamp) &&
           canvas.CopyWithin(drawnOn(drawn.Cell), rect.Left + 1, rect.Top)) {
         canvas.Brush.Color = look.Back();
@@ -201,7 +201,10 @@ void TCalenPnl::DrawCellDecoration(const TCellLook& look, bool stamps) {
     canvas.FillRect({rect.Right - 2 - size, rect.Top + 2, rect.Right - 2, rect.Top + 2 + size});
   } else if (badge) {
     DrawBadge(canvas, *decoration, rect);
-    if (stamp && FBadgeStamps.size() < MaxBadgeStamps) FBadgeStamps.push_back(std::move(*stamp));
+    if (stamp && stamps->size() < MaxBadgeStamps) {
+      if (stamps->empty()) stamps->reserve(MaxBadgeStamps);
+      stamps->push_back(std::move(*stamp));
+    }
   }
   canvas.Brush.Color = look.Back();
 }

@@ -127,7 +127,7 @@ void TCalenPnl::DrawDates() {
   TCanvas& canvas = GetCanvas();
   canvas.Font.SetStyle({});
   canvas.Pen.Color = vcl::clBlack;
-  FBadgeStamps.clear();
+  std::vector<TBadgeStamp> stamps;
   std::array<TCellLook, 43> looks;
   for (int index = 1; index <= 42; ++index) {
     const TCellLook& look = looks[index] = CellLook(index);
@@ -136,7 +136,7 @@ void TCalenPnl::DrawDates() {
       canvas.Brush.Color = look.Ground;
       canvas.FillRect(look.Rect);
     }
-    DrawCellDecoration(look, true);
+    DrawCellDecoration(look, &stamps);
   }
   for (int index = 1; index <= 42; ++index) {
     const TCellLook& look = looks[index];
